@@ -187,13 +187,16 @@ OpenedCopy open_copy(int folder, const std::string& name, const struct stat& lis
 // holds every address it holds: a rewrite in place was stopped before the mark was written, or
 // after the mark was overwritten (the list then is the new list, with the blank line where the
 // mark was longer until the last cut). The copy holds the new list whole, made durable before the
-// mark: the list is taken from it (*used). A copy that lacks an address of the list was left
-// before the list changed: it is no part of it.
+// mark: the list is taken from it (*used). A copy that holds the list as it is was left once the
+// list was whole, and one that lacks an address of the list before the list changed: neither is
+// any part of it.
 void take_copy_beside(const ListPlace& place, const struct stat& list_st, MissListText& list, CopyUsed* used) {
     const std::string own = rewrite_copy_name(list_st.st_ino);
     MissListText copy;
     struct stat file;
-    if (!is_own_copy(place.folder, own, list_st, list, &file, &copy) || !holds_every_address_of(copy, list)) return;
+    if (!is_own_copy(place.folder, own, list_st, list, &file, &copy) || copy.text() == list.text() ||
+        !holds_every_address_of(copy, list))
+        return;
     list = std::move(copy);
     used->used = true;
     used->folder = place.folder;
@@ -504,9 +507,9 @@ int merge_locked(const std::string& shown, const ListPlace& place, const ListTar
         std::fprintf(stderr, "warning: a rewrite of %s was cut short; it is finished from %s\n", shown.c_str(),
                      shown_name(used.shown.c_str()).c_str());
     // With the turn held, a copy of the list's own beside it other than the one read is one a
-    // run left before the list changed (it lacks an address the list holds), or beside another
-    // link than the one a marked list names: no part of it. Only a file this program made goes;
-    // any other stays.
+    // run left once the list was whole, or before the list changed (it lacks an address the list
+    // holds), or beside another link than the one a marked list names: no part of it. Only a
+    // file this program made goes; any other stays.
     const std::string own_copy = rewrite_copy_name(target.st.st_ino);
     struct stat there;
     if (fstatat(place.folder, own_copy.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&

@@ -336,8 +336,8 @@ TEST_F(MissListCopy, StaleTemporariesGoWithTheNextMergeIntoTheirList) {
 // such a file, the list is refused, by the check and by the merge alike, and left as it was. A
 // copy this program left is the new list of a rewrite cut short, which the next merge finishes
 // the list from (the list as it was, or the copy's text with the blank line where the mark was),
-// unless the list holds an address the copy lacks (changed since): it then just goes, as does a
-// cut-short temporary this program left.
+// unless it holds just what the list holds, or the list holds an address the copy lacks (changed
+// since): it then just goes, as does a cut-short temporary this program left.
 TEST_F(MissListCopy, OnlyTheProgramsOwnFilesBesideAListAreRemoved) {
     enum class Beside { copy, temporary };
     enum class Ends { kept, removed, finished, copy_name_taken, copy_unreadable };
@@ -373,6 +373,7 @@ TEST_F(MissListCopy, OnlyTheProgramsOwnFilesBesideAListAreRemoved) {
          false, Ends::copy_name_taken, "00A000\n00B000\n# a note\n"},
         {"a copy left before an address was added to the list", Beside::copy, "00B000\n", false, true, false,
          Ends::removed},
+        {"a copy left once the list was whole", Beside::copy, "00A000\n", false, true, false, Ends::removed},
         {"a temporary this program left, cut short", Beside::temporary, "00A000\n00B0", false, false, false,
          Ends::removed},
     };

@@ -641,9 +641,9 @@ void stop_rewrite(int step) {
 // A list with a second link is rewritten in place, its new list shorter than the mark (a few
 // addresses) or longer (1,000); the run doing it stops at each point between its writes, or a
 // write of it is cut part way. The next run's check passes, and its merge (through the other
-// link) finishes the list from the copy, which holds the stopped run's new list whole: never a
-// line cut into another, never an address no run wrote, never a blank line left where the mark
-// was, and no copy left.
+// link) finishes the list from the copy, which holds the stopped run's new list whole (a list
+// already whole only has its copy removed): never a line cut into another, never an address no
+// run wrote, never a blank line left where the mark was, and no copy left.
 TEST_F(MissList, InterruptedRewriteInPlaceIsFinishedByTheNextRun) {
     // What the stop leaves at the list's name.
     enum class Left { old_list, marked, new_list, new_list_and_blank_line };
@@ -732,8 +732,12 @@ TEST_F(MissList, InterruptedRewriteInPlaceIsFinishedByTheNextRun) {
             EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
             auto [result, out] = dump();
             EXPECT_EQ(result, 0) << out;
-            EXPECT_EQ(out.substr(0, out.find('\n') + 1),
-                      "warning: a rewrite of " + path + " was cut short; it is finished from " + copy + "\n");
+            // A list that is whole already needs nothing of its copy.
+            const std::string finishing =
+                left == Left::new_list ? ""
+                                       : "warning: a rewrite of " + path + " was cut short; it is finished from " + copy +
+                                             "\n";
+            EXPECT_EQ(out.substr(0, out.find("[exec]")), finishing);
             std::vector<uint32_t> expected = new_addresses;
             expected.insert(expected.end(), second_run.begin(), second_run.end());
             EXPECT_TRUE(read_file() == list_of(expected)) << read_file().substr(0, 200);

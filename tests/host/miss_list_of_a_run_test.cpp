@@ -44,9 +44,9 @@ TEST_F(MissListOfARun, AUsersFileAtTheCopysNameRefusesTheRun) {
 }
 
 // A list with another hard link, left by a run killed part way through its rewrite in place, with
-// its new list whole in the copy beside it: as it was, marked, the new list and the blank line
-// that stands where the longer mark was until the last cut, or the new list. The next run
-// finishes the list from the copy and removes it.
+// its new list whole in the copy beside it: as it was, marked, or the new list and the blank line
+// that stands where the longer mark was until the last cut. The next run finishes the list from
+// the copy and removes it.
 TEST_F(MissListOfARun, ARewriteKilledAtAnyStepIsFinishedByTheNextRun) {
     const std::string new_list = "00A000\n00B000\n";
     struct Case {
@@ -56,7 +56,6 @@ TEST_F(MissListOfARun, ARewriteKilledAtAnyStepIsFinishedByTheNextRun) {
         {"killed before the list was marked", "00A000\n"},
         {"killed with the list marked", "!unfinished rewrite of this miss list; its new list is in COPY !\n00000C\n"},
         {"killed before the list was cut to its size", new_list + std::string(70, ' ') + "\n"},
-        {"killed before the copy was removed", new_list},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
