@@ -310,8 +310,10 @@ int driver_main(int argc, char** argv, const GameLayout& layout, const EntryReco
         return status;
     }
     machine_power_on();
-    // No step of start-up waits, so a stop that came during it is seen here, once every output
-    // is open to be finished: the run ends as after a quit at frame 0.
+    // The one step of start-up that may wait, the input script's read, ends on a stop (as a
+    // start-up that failed, before any output is held); no other waits, so a stop that came
+    // during start-up is seen here, once every output is open to be finished: the run ends as
+    // after a quit at frame 0.
     int64_t frames_run = stop_requested() ? 0 : frame_loop(options);
     return end_of_run(options, frames_run);
 }

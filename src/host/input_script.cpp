@@ -1,7 +1,12 @@
 #include "host/input_script.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +14,7 @@
 
 #include "core/fatal.h"
 #include "core/shown_text.h"
+#include "host/stop_signal.h"
 
 const ButtonDef button_table[23] = {
     {"up", BUTTON_P1, 0x01},      {"down", BUTTON_P1, 0x02},    {"left", BUTTON_P1, 0x04},
@@ -152,37 +158,72 @@ bool parse_script_line(const char* line, size_t length, int64_t* first, int64_t*
 
 namespace {
 
-enum class ScriptRead { ok, unreadable, too_large };
+enum class ScriptRead { ok, unreadable, too_large, stopped };
+
+// How long one wait for the script's next bytes lasts before the stop request is looked at again:
+// a signal that comes just before the wait begins does not interrupt it.
+constexpr int WAIT_SLICE_MS = 100;
+
+enum class Readable { yes, stopped, failed };
+
+// Waits while fd has nothing to read (no bytes, no end, no error), until a stop has been asked for.
+Readable wait_for_bytes(int fd) {
+    pollfd readable{fd, POLLIN, 0};
+    for (;;) {
+        int ready = poll(&readable, 1, 0);
+        if (ready == 0) {
+            if (stop_requested()) return Readable::stopped;
+            // A signal interrupts this wait; its request is looked at in the next pass.
+            ready = poll(&readable, 1, WAIT_SLICE_MS);
+        }
+        if (ready > 0) return Readable::yes;
+        if (ready < 0 && errno != EINTR) return Readable::failed;
+    }
+}
 
 // The whole file into text (with a NUL after it), read up to the limit: a device or FIFO that
-// never ends is refused once it passes the limit, instead of filling memory.
-ScriptRead read_script_text(FILE* file, std::string& text) {
+// never ends is refused once it passes the limit, instead of filling memory. A FIFO, a pipe or a
+// terminal may keep the run waiting for its bytes for ever: a stop signal ends that wait.
+ScriptRead read_script_text(int fd, std::string& text) {
     char chunk[65536];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-        if (text.size() + n > INPUT_SCRIPT_MAX_BYTES) return ScriptRead::too_large;
-        text.append(chunk, n);
+    for (;;) {
+        Readable readable = wait_for_bytes(fd);
+        if (readable == Readable::stopped) return ScriptRead::stopped;
+        ssize_t n = readable == Readable::yes ? read(fd, chunk, sizeof chunk) : -1;
+        if (n == 0) return ScriptRead::ok;
+        if (n < 0) {
+            if (errno == EINTR || errno == EAGAIN) continue;
+            // A folder opens but cannot be read.
+            return ScriptRead::unreadable;
+        }
+        if (text.size() + size_t(n) > INPUT_SCRIPT_MAX_BYTES) return ScriptRead::too_large;
+        text.append(chunk, size_t(n));
     }
-    // fread ends on an error as on the end of the file (a folder opens but cannot be read).
-    return std::ferror(file) ? ScriptRead::unreadable : ScriptRead::ok;
 }
 
 }  // namespace
 
 int read_input_script(const char* path, InputScript* script) {
-    FILE* file = std::fopen(path, "r");
-    if (!file) {
+    // Without waiting for a FIFO's writer to come: the wait is read_script_text's, which a stop
+    // signal ends. (Its poll finds a FIFO opened so readable only once a writer has written or
+    // come and gone; a read before that would take it as ended.)
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         std::fprintf(stderr, "error: cannot open %s\n", shown_name(path).c_str());
         return 1;
     }
     std::string text;
-    ScriptRead read = read_script_text(file, text);
-    std::fclose(file);
-    if (read == ScriptRead::unreadable) {
+    ScriptRead outcome = read_script_text(fd, text);
+    close(fd);
+    if (outcome == ScriptRead::unreadable) {
         std::fprintf(stderr, "error: cannot read %s\n", shown_name(path).c_str());
         return 1;
     }
-    if (read == ScriptRead::too_large) {
+    if (outcome == ScriptRead::stopped) {
+        std::fprintf(stderr, "error: cannot read %s: a stop signal ended the wait for it\n", shown_name(path).c_str());
+        return 1;
+    }
+    if (outcome == ScriptRead::too_large) {
         std::fprintf(stderr, "error: %s is too large for an input script\n", shown_name(path).c_str());
         return 1;
     }

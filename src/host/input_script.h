@@ -62,11 +62,12 @@ bool parse_script_line(const char* line, size_t length, int64_t* first, int64_t*
 constexpr size_t INPUT_SCRIPT_MAX_BYTES = size_t{64} << 20;
 
 // Reads the file; a UTF-8 byte-order mark at its start is skipped. Returns 0, or 1 after
-// printing why (the file cannot be opened or read, is longer than INPUT_SCRIPT_MAX_BYTES, or a
-// line names an unknown button, has a frame past the largest or a word that ends in '+'; a name
-// is shown escaped, at most its first 64 bytes). A line with a negative frame or a range that
-// ends before it starts is read as written, after a warning naming it: its frames before 0 never
-// come.
+// printing why (the file cannot be opened or read, is longer than INPUT_SCRIPT_MAX_BYTES, has
+// nothing to read at once once a stop signal has come (host/stop_signal.h: a FIFO, a pipe or a
+// terminal, which the run would otherwise wait for, for ever where no one writes it), or a
+// line names an unknown button or has a frame past the largest; a name is shown escaped, at most
+// its first 64 bytes). A line with a negative frame, a range that ends before it starts or a word
+// that ends in '+' is read as written, after a warning naming it: its frames before 0 never come.
 int read_input_script(const char* path, InputScript* script);
 // ORs every item whose range holds frame into state.
 void apply_input_script(const InputScript& script, int64_t frame, InputState* state);

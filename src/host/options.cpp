@@ -5,6 +5,7 @@
 
 #include "core/shown_text.h"
 #include "host/output/table.h"
+#include "host/standard_streams.h"
 
 namespace {
 
@@ -226,6 +227,7 @@ int print_usage(FILE* out, const char* program) {
                  "  --wav FILE            write the audio to a WAV file\n"
                  "  --mute                no sound from the window\n",
                  shown_name(program ? program : "marrowgate").c_str());
-    // A full disk or a pipe whose reader has gone: the text did not arrive.
-    return std::fflush(out) == 0 && !std::ferror(out) ? 0 : -1;
+    // A full disk, a pipe whose reader has gone, or the /dev/null put in place of a stream that
+    // was closed: the text did not arrive.
+    return std::fflush(out) == 0 && !std::ferror(out) && !closed_at_start(fileno(out)) ? 0 : -1;
 }

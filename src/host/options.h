@@ -50,5 +50,5 @@ enum class ParseResult {
 ParseResult parse_options(int argc, char** argv, DriverOptions* options,
                           std::string* error = nullptr);
 // The usage text with the program's name (escaped) in its first line. 0, or -1 when it could
-// not be written.
+// not be written (out is a standard stream that was closed at start included).
 int print_usage(FILE* out, const char* program);

@@ -1,6 +1,8 @@
 // Ending a run by SIGINT, SIGTERM or SIGHUP: the first one asks the frame loop to stop at the next
 // frame boundary, so that the run ends as at its last frame (every output completed); one during
-// start-up ends it as a quit before its first frame. Another
+// start-up ends it as a quit before its first frame, save where the input script then has
+// nothing to read at once: the request ends the wait for its bytes, and the run with it, as a
+// start-up that failed (host/input_script.h). Another
 // signal within a second of the first is the same request and changes nothing; one after that
 // ends the process at once, by that signal. At the end of the run, a wait that the user may
 // end (for the encoder to finish, for the miss list's lock) takes every signal after the first

@@ -130,7 +130,8 @@ TEST(RecordPipe, NamesThatWriteOtherFiles) {
         {"/w/L.Rtp", rtp("Rtp")},
         {"/w/a.sap", "the encoder would send the .sap stream over the network, not into the file"},
         {"/w/a.rtsp", "the encoder would send the .rtsp stream over the network, not into the file"},
-        {"/w/a.rtp_mpegts", ""},  // the packets, and nothing but them, into the file
+        {"/w/a.rtp_mpegts", "the encoder would write the .rtp_mpegts stream as RTP packets, which no player reads from a file"},
+        {"/w/A.RTP_MPEGTS", "the encoder would write the .RTP_MPEGTS stream as RTP packets, which no player reads from a file"},
         {"/w/rtp", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(other_files_written(c.written), c.why) << c.written;

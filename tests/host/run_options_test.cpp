@@ -292,9 +292,9 @@ int status_into_pipe_without_reader(const std::vector<std::string>& args) {
 
 }  // namespace
 
-// A usage text that does not arrive (a full disk, a pipe whose reader has gone) makes --help an
-// error, not a success; a usage error stays one, status 2. A write into the pipe fails without
-// ending the program, from its first message on.
+// A usage text that does not arrive (a full disk, a pipe whose reader has gone, a standard error
+// closed at start) makes --help an error, not a success; a usage error stays one, status 2. A
+// write into the pipe fails without ending the program, from its first message on.
 TEST_F(RunOptions, UsageTextThatCannotBeWritten) {
     struct Case {
         std::vector<std::string> args;
@@ -314,8 +314,19 @@ TEST_F(RunOptions, UsageTextThatCannotBeWritten) {
         args.insert(args.end(), c.args.begin(), c.args.end());
         EXPECT_EQ(run_program("/bin/sh", args).status, c.status);
     }
-    RunResult run = run_program("/bin/sh", {"-c", "\"$0\" --help >/dev/full", MG_TEST_DRIVER});
-    EXPECT_EQ(run.status, 0) << run.err;
+    // The text goes to standard error alone; that stream closed at start is the /dev/null put in
+    // its place, where the text reaches no one.
+    struct Redirected {
+        const char* words;
+        int status;
+    } redirected[] = {
+        {"--help >/dev/full", 0}, {"--help >&-", 0}, {"--help <&-", 0},
+        {"--help 2>&-", 1},       {"-h 2>&- >&-", 1}, {"bogus 2>&-", 2},
+    };
+    for (const Redirected& r : redirected) {
+        RunResult run = run_program("/bin/sh", {"-c", std::string("\"$0\" ") + r.words, MG_TEST_DRIVER});
+        EXPECT_EQ(run.status, r.status) << r.words << "\n" << run.err;
+    }
 }
 
 // A calendar time the program cannot use is named, not dropped in silence.

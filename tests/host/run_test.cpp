@@ -1166,7 +1166,7 @@ TEST_F(Run, RenameIntoPlaceLeavesAFileAnotherRunHolds) {
 // A name for which the encoder writes more than the one file named (a file for each frame, a
 // playlist's segments, a stream's session description) is refused before the first frame: those
 // files would be named after the temporary file, and neither checked nor held, so that one of the
-// user's could be overwritten.
+// user's could be overwritten. So is one whose file no player reads (RTP packets).
 // The encoder here writes them as the real one does; nothing in the folder changes.
 TEST_F(Run, RecordingIntoManyFilesIsRefused) {
     const std::string body =
@@ -1187,6 +1187,7 @@ TEST_F(Run, RecordingIntoManyFilesIsRefused) {
         {"a.mpd", {"init-stream0.m4s"}, "the encoder would write the .mpd playlist's segments as other files beside it"},
         {"a.m3u8", {}, "the encoder would write the .m3u8 playlist's segments as other files beside it"},
         {"l.rtp", {}, "the encoder would write the .rtp stream's session description apart from the file, which no player reads without it"},
+        {"q.rtp_mpegts", {}, "the encoder would write the .rtp_mpegts stream as RTP packets, which no player reads from a file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

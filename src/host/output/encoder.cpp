@@ -84,6 +84,9 @@ std::string other_files_written(const std::string& written) {
     if (muxer == "rtp")
         return "the encoder would write the ." + shown +
                " stream's session description apart from the file, which no player reads without it";
+    // The transport stream wrapped in RTP packets, which no player reads from a file.
+    if (muxer == "rtp_mpegts")
+        return "the encoder would write the ." + shown + " stream as RTP packets, which no player reads from a file";
     if (listed(muxer, NETWORK_MUXERS))
         return "the encoder would send the ." + shown + " stream over the network, not into the file";
     if (listed(key, IMAGE_SEQUENCE_EXTENSIONS) && has_frame_number(written))

@@ -44,7 +44,7 @@ std::string encoder_muxer(const std::string& extension);
 std::vector<std::string> record_command(const std::string& muxer);
 
 // Why the encoder, given written (an absolute path), would write anything but that one file, or
-// "" when it writes just that: a frame-number pattern (%d, %03d) in a name whose extension takes
+// a file no player reads, or "" when it writes just that: a frame-number pattern (%d, %03d) in a name whose extension takes
 // the encoder's image-sequence writer, which writes each frame to a file of its own, numbered
 // there (in any part of the path, the run's folder included); a playlist (.m3u8, .mpd, or an
 // extension that names such a muxer: .hls, .dash, .hds, .smoothstreaming), whose segments are
@@ -52,7 +52,8 @@ std::vector<std::string> record_command(const std::string& muxer);
 // no player reads the packets, the encoder prints apart from the file; a stream it sends over the
 // network (.sap, .rtsp). Such a name is refused: the files would be named after the temporary
 // file and not be held or checked, and one of them could be a file of the user's; what goes
-// elsewhere is no recording.
+// elsewhere is no recording. So is .rtp_mpegts, whose RTP packets, though they go into the file
+// alone, no player reads from a file.
 std::string other_files_written(const std::string& written);
 
 // Starts the program words[0] (found through the search path) with the arguments words, its
