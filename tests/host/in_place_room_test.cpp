@@ -116,7 +116,8 @@ private:
             if (attached || errno != EBUSY) break;
         }
         if (loop < 0)
-            unavailable = "no loop device: " + (device.empty() ? "/dev/loop-control" : device) + ": " + std::strerror(errno);
+            unavailable =
+                "no loop device: " + (device.empty() ? "/dev/loop-control" : device) + ": " + std::strerror(errno);
         close(control);
         return loop;
     }
@@ -236,12 +237,13 @@ TEST(InPlaceRoom, AFileSystemWithoutRoomLeavesTheEarlierFileAsItWas) {
     }
 }
 
-// On ext4 a reservation that meets the full disk keeps what it took until then: a run whose
-// output is left beside a sparse earlier file (its holes to be filled) or a small full one (to
-// grow past its end) gives all of it back, and the file takes no more blocks than before. With
-// the output's own bytes left in its temporary file, the file system has as much room as before
-// the run less that file's: neither the reservation nor the earlier content's copy keeps any.
-TEST(InPlaceRoom, OnExt4AFailedReservationGivesBackWhatItTook) {
+// On ext4 a reservation that meets the full disk keeps what it took until then, and what it
+// took past a file's end is not given back by punching a hole there. A run whose output is left
+// beside a sparse earlier file (the reservation over its holes) or a small full one (past its
+// end) leaves the file holding only the blocks it held. With the output's bytes left in its
+// temporary file, the file system has as much room as before the run less that file's: neither
+// the reservation nor the earlier content's copy keeps any.
+TEST(InPlaceRoom, OnExt4AReservationThatMeetsAFullDiskGivesBackWhatItTook) {
     ScratchDir roms, tools, reference;
     ASSERT_TRUE(make_rom_set(roms.path));
     const std::string path_entry = stub_encoder(tools, "cat > \"$out\"");
@@ -267,7 +269,7 @@ TEST(InPlaceRoom, OnExt4AFailedReservationGivesBackWhatItTook) {
         const long n = long(written.size());
         ASSERT_GT(n, 0) << made.err;
         for (bool sparse : {true, false}) {
-            SCOPED_TRACE(std::string(output.option) + (sparse ? " over a sparse earlier file" : " over a small full one"));
+            SCOPED_TRACE(std::string(output.option) + (sparse ? " over a sparse file" : " over a small full file"));
             Ext4Image fs(8 << 20);
             if (!fs.unavailable.empty()) GTEST_SKIP() << fs.unavailable;
             std::string file = fs.file(name), other = fs.file("other-link");
@@ -284,8 +286,8 @@ TEST(InPlaceRoom, OnExt4AFailedReservationGivesBackWhatItTook) {
             ASSERT_FALSE(earlier_blocks.empty()) << "FIEMAP tells no blocks of " << name;
             struct stat before, after;
             ASSERT_EQ(stat(file.c_str(), &before), 0);
-            // Room for the output in its temporary file and for the earlier content's copy, and
-            // for half of the reservation.
+            // Room for the output in its temporary file, for the earlier content's copy, and for
+            // half of the reservation.
             ASSERT_TRUE(fill_leaving(fs.path, n + earlier_data + needed / 2));
             sync();
             const long room_before = free_bytes(fs.path);
@@ -300,8 +302,10 @@ TEST(InPlaceRoom, OnExt4AFailedReservationGivesBackWhatItTook) {
             EXPECT_TRUE(read_file(other) == earlier) << "the other link is not as it was";
             EXPECT_TRUE(blocks_of(file) == earlier_blocks) << "the room the reservation took was not given back";
             ASSERT_EQ(stat(file.c_str(), &after), 0);
-            // ext4's index of the file's blocks, grown to hold the reservation's, stays as deep.
-            EXPECT_LE(after.st_blocks, before.st_blocks + 2 * before.st_blksize / 512) << "its blocks: " << after.st_blocks;
+            // ext4's index of the file's blocks, grown to hold the reservation's, is not made
+            // shallower when they go: a block or two of it stay.
+            EXPECT_LE(after.st_blocks, before.st_blocks + 2 * before.st_blksize / 512)
+                << "its blocks: " << after.st_blocks;
             for (const std::string& beside : names_in(fs.path))
                 EXPECT_TRUE(beside == name || beside == "other-link" || beside == "filler" || beside == left ||
                             beside == "lost+found")
@@ -309,8 +313,8 @@ TEST(InPlaceRoom, OnExt4AFailedReservationGivesBackWhatItTook) {
             struct stat part;
             ASSERT_EQ(stat(fs.file(left).c_str(), &part), 0);
             sync();
-            EXPECT_EQ(free_bytes(fs.path), room_before - long(part.st_blocks + after.st_blocks - before.st_blocks) * 512)
-                << "room is still taken";
+            long taken = long(part.st_blocks + after.st_blocks - before.st_blocks) * 512;
+            EXPECT_EQ(free_bytes(fs.path), room_before - taken) << "room is still taken";
         }
     }
 }

@@ -137,33 +137,21 @@ bool put_earlier_back(int fd, const EarlierContent& earlier) {
 void give_back_room(int fd, const EarlierContent& earlier, uint64_t reserved, bool holds_earlier) {
     int error = errno;
     struct stat st;
-    if (fstat(fd, &st) != 0) {
-        errno = error;
-        return;
+    if (fstat(fd, &st) == 0) {
+        // The room is taken in whole blocks: the last one reaches past reserved.
+        uint64_t block = st.st_blksize > 0 ? static_cast<uint64_t>(st.st_blksize) : 1;
+        uint64_t end = (reserved + block - 1) / block * block, size = static_cast<uint64_t>(st.st_size);
+        // In a file left incomplete no byte is known to read as a zero that a hole may stand for.
+        uint64_t at = holds_earlier ? 0 : size;
+        for (size_t i = 0; holds_earlier && i < earlier.data.size() && at < end; ++i) {
+            clear_range(fd, at, std::min(earlier.data[i].start, end));
+            at = earlier.data[i].end;
+        }
+        clear_range(fd, at, end);
+        // Some file systems (ext4) punch no hole past a file's end, but give back what lies
+        // there when the file is cut to its own size.
+        if (end > size) ftruncate(fd, st.st_size);
     }
-    // The room is taken in whole blocks: the last one reaches past reserved.
-    uint64_t block = st.st_blksize > 0 ? static_cast<uint64_t>(st.st_blksize) : 1;
-    uint64_t end = (reserved + block - 1) / block * block;
-    // Room is given back only where no byte is kept: the earlier file's data, and, in a file that
-    // holds something else by now, whatever it holds.
-    std::vector<DataRange> kept = earlier.data;
-    std::vector<DataRange> now;
-    if (!holds_earlier && !data_ranges(fd, end, &now)) {
-        errno = error;
-        return;
-    }
-    kept.insert(kept.end(), now.begin(), now.end());
-    std::sort(kept.begin(), kept.end(), [](const DataRange& a, const DataRange& b) { return a.start < b.start; });
-    uint64_t at = 0;
-    for (const DataRange& range : kept) {
-        if (at >= end) break;
-        clear_range(fd, at, std::min(range.start, end));
-        at = std::max(at, range.end);
-    }
-    clear_range(fd, at, end);
-    // Some file systems (ext4) punch no hole past a file's end, but give back what lies there
-    // when the file is cut to its own size.
-    if (end > static_cast<uint64_t>(st.st_size)) ftruncate(fd, st.st_size);
     errno = error;
 }
 
