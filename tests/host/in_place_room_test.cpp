@@ -14,6 +14,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -240,10 +241,11 @@ TEST(InPlaceRoom, AFileSystemWithoutRoomLeavesTheEarlierFileAsItWas) {
 // On ext4 a reservation that meets the full disk keeps what it took until then, and what it
 // took past a file's end is not given back by punching a hole there. A run whose output is left
 // beside a sparse earlier file (the reservation over its holes) or a small full one (past its
-// end) leaves the file holding only the blocks it held. With the output's bytes left in its
-// temporary file, the file system has as much room as before the run less that file's: neither
-// the reservation nor the earlier content's copy keeps any.
-TEST(InPlaceRoom, OnExt4AReservationThatMeetsAFullDiskGivesBackWhatItTook) {
+// end) leaves the file holding only the blocks it held; so does one that found no room for the
+// earlier content's copy, which it made part way. With the output's bytes left in its temporary
+// file, the file system has as much room as before the run less that file's: neither the
+// reservation nor the earlier content's copy keeps any.
+TEST(InPlaceRoom, OnExt4ACopyThatMeetsAFullDiskKeepsNoRoom) {
     ScratchDir roms, tools, reference;
     ASSERT_TRUE(make_rom_set(roms.path));
     const std::string path_entry = stub_encoder(tools, "cat > \"$out\"");
@@ -258,6 +260,17 @@ TEST(InPlaceRoom, OnExt4AReservationThatMeetsAFullDiskGivesBackWhatItTook) {
         {"--screenshot", "40:x.png", "50", "picture"},
         {"--record", "x.mkv", "2", "recording"},
     };
+    struct Earlier {
+        const char* what;
+        bool sparse;       // 5 MB with data in its first and last blocks only, else all data
+        long eighths;      // of a full one: its size in eighths of the output's
+        bool copy_fits;    // there is room for the earlier content's copy: the reservation fails
+    };
+    const Earlier earlier_files[] = {
+        {"a sparse file", true, 0, true},
+        {"a small full file", false, 1, true},
+        {"a full file with no room for its copy", false, 16, false},
+    };
     for (const Output& output : outputs) {
         std::string value = output.value, name = value.substr(value.find(':') + 1);
         std::vector<std::string> args{"--rom-path", roms.path, "--headless", "--frames", output.frames,
@@ -268,14 +281,14 @@ TEST(InPlaceRoom, OnExt4AReservationThatMeetsAFullDiskGivesBackWhatItTook) {
         const std::vector<uint8_t> written = read_file(reference.file(name));
         const long n = long(written.size());
         ASSERT_GT(n, 0) << made.err;
-        for (bool sparse : {true, false}) {
-            SCOPED_TRACE(std::string(output.option) + (sparse ? " over a sparse file" : " over a small full file"));
+        for (const Earlier& e : earlier_files) {
+            SCOPED_TRACE(std::string(output.option) + " over " + e.what);
             Ext4Image fs(8 << 20);
             if (!fs.unavailable.empty()) GTEST_SKIP() << fs.unavailable;
             std::string file = fs.file(name), other = fs.file("other-link");
             // The reservation needs room for [0, n) less what the earlier file holds there.
-            long earlier_data = sparse ? 2 << 10 : n / 8, needed = n - (sparse ? 0 : earlier_data);
-            if (sparse) {
+            long earlier_data = e.sparse ? 2 << 10 : n * e.eighths / 8, needed = std::max(n - earlier_data, 0L);
+            if (e.sparse) {
                 ASSERT_TRUE(write_sparse(file, 5 << 20, {{0, "RIFF"}, {(5 << 20) - 8, "the tail"}}));
             } else {
                 write_file(file, std::vector<uint8_t>(size_t(earlier_data), 'o'));
@@ -286,16 +299,17 @@ TEST(InPlaceRoom, OnExt4AReservationThatMeetsAFullDiskGivesBackWhatItTook) {
             ASSERT_FALSE(earlier_blocks.empty()) << "FIEMAP tells no blocks of " << name;
             struct stat before, after;
             ASSERT_EQ(stat(file.c_str(), &before), 0);
-            // Room for the output in its temporary file, for the earlier content's copy, and for
-            // half of the reservation.
-            ASSERT_TRUE(fill_leaving(fs.path, n + earlier_data + needed / 2));
+            // Room for the output in its temporary file, and for the earlier content's copy and
+            // half of the reservation, or for half of that copy.
+            ASSERT_TRUE(fill_leaving(fs.path, n + (e.copy_fits ? earlier_data + needed / 2 : earlier_data / 2)));
             sync();
             const long room_before = free_bytes(fs.path);
 
             RunResult r = run_program(MG_TEST_DRIVER, args, fs.path, {path_entry});
             EXPECT_EQ(r.status, 1) << r.err;
-            std::string left = rest_of_line(r.err, "error: cannot write " + name + ": No space left on device; the " +
-                                                       output.what + " was left in ");
+            std::string reason = e.copy_fits ? "" : "its earlier content could not be kept aside: ";
+            std::string left = rest_of_line(r.err, "error: cannot write " + name + ": " + reason +
+                                                       "No space left on device; the " + output.what + " was left in ");
             ASSERT_FALSE(left.empty()) << r.err;
             EXPECT_TRUE(read_file(fs.file(left)) == written) << left << " is not the whole output";
             EXPECT_TRUE(read_file(file) == earlier) << name << " is not as it was";
