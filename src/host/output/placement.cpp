@@ -170,12 +170,14 @@ Renamed copy_into_place(const std::string& part, const std::string& target, bool
     }
     // The room the output takes over the earlier file, its holes too, is taken before its first
     // byte changes, so that a full disk leaves it as it was.
-    bool reserved = ok && reserve_room(to, size);
+    bool reserving = ok;
+    ok = ok && reserve_room(to, size);
     // Synced before part goes, so that the whole output is on the disk in one of the two.
-    ok = reserved && copy_over(from, to, intact) && fsync(to) == 0;
+    ok = ok && copy_over(from, to, intact) && fsync(to) == 0;
     int error = errno;
     if (!ok && !*intact && put_earlier_back(to, earlier)) *intact = true;
-    if (!ok && *intact && reserved) give_back_room(to, earlier, size);
+    // Also a reservation that failed part way: a file system may keep what it took.
+    if (!ok && reserving) give_back_room(to, earlier, size, *intact);
     if (to >= 0 && close(to) != 0 && ok) {
         ok = false;
         *intact = false;

@@ -134,14 +134,24 @@ bool put_earlier_back(int fd, const EarlierContent& earlier) {
     return ok;
 }
 
-void give_back_room(int fd, const EarlierContent& earlier, uint64_t reserved) {
+void give_back_room(int fd, const EarlierContent& earlier, uint64_t reserved, bool holds_earlier) {
     int error = errno;
-    uint64_t at = 0;
-    for (const DataRange& range : earlier.data) {
-        clear_range(fd, at, range.start);
-        at = range.end;
+    struct stat st;
+    if (fstat(fd, &st) == 0) {
+        // The room is taken in whole blocks: the last one reaches past reserved.
+        uint64_t block = st.st_blksize > 0 ? static_cast<uint64_t>(st.st_blksize) : 1;
+        uint64_t end = (reserved + block - 1) / block * block, size = static_cast<uint64_t>(st.st_size);
+        // In a file left incomplete no byte is known to read as a zero that a hole may stand for.
+        uint64_t at = holds_earlier ? 0 : size;
+        for (size_t i = 0; holds_earlier && i < earlier.data.size() && at < end; ++i) {
+            clear_range(fd, at, std::min(earlier.data[i].start, end));
+            at = earlier.data[i].end;
+        }
+        clear_range(fd, at, end);
+        // Some file systems (ext4) punch no hole past a file's end, but give back what lies
+        // there when the file is cut to its own size.
+        if (end > size) ftruncate(fd, st.st_size);
     }
-    if (at < reserved) clear_range(fd, at, std::max(reserved, earlier.size));
     errno = error;
 }
 

@@ -32,9 +32,11 @@ bool keep_earlier_aside(int fd, const std::string& target, EarlierContent* earli
 // the earlier file did not, its size as it was; synced. False with errno set.
 bool put_earlier_back(int fd, const EarlierContent& earlier);
 
-// Gives back the room reserve_room took for the file fd is open on up to reserved, where the
-// earlier file (still there as it was) had holes or had ended. The content is not changed.
-void give_back_room(int fd, const EarlierContent& earlier, uint64_t reserved);
+// Gives back the room reserve_room took, whole or part way, for the file fd is open on over
+// [0, reserved): where the file holds the earlier content again (holds_earlier), wherever the
+// earlier file had holes or had ended; in a file left incomplete, only past its end. The content
+// is not changed.
+void give_back_room(int fd, const EarlierContent& earlier, uint64_t reserved, bool holds_earlier);
 
 // Removes the copy (once the file holds the new output whole and synced, or the earlier content again).
 void drop_earlier_copy(const EarlierContent& earlier);
