@@ -50,11 +50,11 @@ inline bool set_acl(const std::string& path, const char* hex, const char* name =
     return setxattr(path.c_str(), name, bytes.data(), bytes.size(), 0) == 0;
 }
 
-// The access ACL of the file at path as hexadecimal; empty where it has none, "(unreadable)"
-// where it cannot be read.
+// The access ACL of the file at path as hexadecimal; empty where it has none (or its file system
+// keeps none), "(unreadable)" where it cannot be read.
 inline std::string acl_of(const std::string& path) {
     char bytes[1024];
     ssize_t n = lgetxattr(path.c_str(), "system.posix_acl_access", bytes, sizeof bytes);
-    if (n < 0) return errno == ENODATA ? "" : "(unreadable)";
+    if (n < 0) return errno == ENODATA || errno == ENOTSUP || errno == EOPNOTSUPP ? "" : "(unreadable)";
     return hex_of_acl(std::string(bytes, static_cast<size_t>(n)));
 }

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -114,38 +115,77 @@ TEST_F(OutputAcl, TheOutputOverAnEarlierFileHasItsAcl) {
 }
 
 // The recording's file, which the encoder writes while the run goes on (beside an earlier file
-// to be renamed over it, or to be copied over one that has another link), is as private as the
-// earlier file from the moment it is made.
+// to be renamed over it, or to be copied over one that has another link or is mounted onto its
+// name), is as private as the earlier file from the moment it is made: its ACL, or, in a folder
+// whose file system takes none (ramfs, with the file mounted from one that does), a mode that
+// lets no one in whom the ACL shut out.
 TEST_F(OutputAcl, TheRecordingsFileIsAsPrivateWhileItIsWritten) {
     if (!unsupported.empty()) GTEST_SKIP() << "the temporary folder's file system takes no ACL: " << unsupported;
-    for (bool other_link : {false, true}) {
-        SCOPED_TRACE(other_link ? "over an earlier file with another link" : "over an earlier file");
+    enum class Earlier { alone, other_link, mounted_into_ramfs };
+    struct Case {
+        const char* name;
+        Earlier earlier;
+        const char* part_acl;
+        mode_t part_mode;
+    } cases[] = {
+        {"over an earlier file", Earlier::alone, PRIVATE_ACL, 0660},
+        {"over an earlier file with another link", Earlier::other_link, PRIVATE_ACL, 0660},
+        {"over an earlier file mounted onto its name in a folder that takes no ACL", Earlier::mounted_into_ramfs, "",
+         0600},
+    };
+    std::string skipped;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         empty_folder(out.path);
-        std::string name = out.file("v.raw");
-        write_text(name, "earlier\n");
-        ASSERT_EQ(chmod(name.c_str(), 0600), 0);
-        ASSERT_TRUE(set_acl(name, PRIVATE_ACL));
-        if (other_link) { ASSERT_EQ(link(name.c_str(), out.file("other link").c_str()), 0); }
+        std::string folder = out.file("folder"), earlier = out.file("earlier.raw");
+        ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+        // Unmounted at the end, after the run has ended (GatedRun below), also when a check fails.
+        struct Mounts {
+            std::vector<std::string> points;
+            ~Mounts() {
+                for (auto at = points.rbegin(); at != points.rend(); ++at) umount2(at->c_str(), MNT_DETACH);
+            }
+        } mounts;
+        std::string name = folder + "/v.raw";
+        write_text(earlier, "earlier\n");
+        ASSERT_EQ(chmod(earlier.c_str(), 0600), 0);
+        ASSERT_TRUE(set_acl(earlier, PRIVATE_ACL));
+        if (c.earlier == Earlier::mounted_into_ramfs) {
+            if (geteuid() != 0 || mount("ramfs", folder.c_str(), "ramfs", 0, nullptr) != 0) {
+                skipped += std::string("; ") + c.name + (geteuid() != 0 ? ": mounts take root" : ": no ramfs here");
+                continue;
+            }
+            mounts.points.push_back(folder);
+            write_text(name, "");
+            ASSERT_EQ(mount(earlier.c_str(), name.c_str(), nullptr, MS_BIND, nullptr), 0);
+            mounts.points.push_back(name);
+        } else {
+            ASSERT_EQ(rename(earlier.c_str(), name.c_str()), 0);
+            if (c.earlier == Earlier::other_link) { ASSERT_EQ(link(name.c_str(), earlier.c_str()), 0); }
+        }
         GatedRun run;
         run.gate = tools.file("go");
         std::remove(run.gate.c_str());
         std::string ready = tools.file("ready"), err = tools.file("err.txt");
         std::remove(ready.c_str());
         run.running = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--headless", "--frames", "3", "--record", "v.raw"},
-                                    err, out.path, {path_entry, "GATE=" + run.gate, "READY=" + ready});
+                                    err, folder, {path_entry, "GATE=" + run.gate, "READY=" + ready});
         ASSERT_GT(run.running, 0);
         ASSERT_TRUE(wait_for_size(ready, 0)) << "the run did not start its encoder\n" << text_of(err);
         std::vector<std::string> parts;
-        for (const std::string& left : names_in(out.path))
-            if (left.rfind(".v.part", 0) == 0) parts.push_back(left);
+        for (const std::string& left : names_in(folder))
+            if (left.rfind(".v.part", 0) == 0) parts.push_back(folder + "/" + left);
         ASSERT_EQ(parts.size(), 1u) << "no file beside the name is the recording's";
-        EXPECT_EQ(acl_of(out.file(parts[0])), PRIVATE_ACL) << parts[0];
+        EXPECT_EQ(acl_of(parts[0]), c.part_acl) << parts[0];
+        EXPECT_EQ(identity_of(parts[0]).mode, c.part_mode) << parts[0];
         write_text(run.gate, "");
         RunResult r = wait_program(run.running, err, 60000);
         run.running = -1;
         EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(text_of(name), "earlier\n") << "the recording was not written";
         EXPECT_EQ(acl_of(name), PRIVATE_ACL);
     }
+    if (!skipped.empty()) GTEST_SKIP() << "not run" << skipped;
 }
 
 // The copy of what a file held, kept beside it before an output is copied over it in place (the
