@@ -22,7 +22,9 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 
+#include "core/access_acl.h"
 #include "core/exec.h"
 #include "core/miss_list.h"
 #include "core/miss_list_lock.h"
@@ -322,12 +324,12 @@ std::string why_copy_stays(const CopyUsed& copy, int error) {
 enum class Replaced { done, failed, not_tried };
 
 // Writes the text to a new file in the list's folder (a short name of its own, whatever the
-// length of the list's name), gives it the old file's mode and owner, and renames it over the
-// list (which exists: at least as the empty file made to be locked), its bytes durable before the
-// rename and the rename before the copy a cut-short rewrite left goes. not_tried, with nothing
-// changed, when the new file cannot be made to stand in for the old one; failed, with errno
-// set and the old list as it was, when the writing itself failed.
-Replaced replace_by_rename(const ListPlace& place, const ListTarget& target, const std::string& text) {
+// length of the list's name), gives it the old file's (list_fd's) mode, access ACL and owner, and
+// renames it over the list (which exists: at least as the empty file made to be locked), its bytes
+// durable before the rename and the rename before the copy a cut-short rewrite left goes.
+// not_tried, with nothing changed, when the new file cannot be made to stand in for the old one;
+// failed, with errno set and the old list as it was, when the writing itself failed.
+Replaced replace_by_rename(const ListPlace& place, const ListTarget& target, int list_fd, const std::string& text) {
     if (target.st.st_nlink > 1) return Replaced::not_tried;
     std::string temp;
     int fd = make_temporary_beside(place.folder, target.st.st_ino, &temp);
@@ -339,7 +341,8 @@ Replaced replace_by_rename(const ListPlace& place, const ListTarget& target, con
         unlinkat(place.folder, temp.c_str(), 0);
         return Replaced::not_tried;
     }
-    ready = fchmod(fd, target.st.st_mode & 07777) == 0;
+    std::vector<AclEntry> acl;
+    ready = read_access_acl(list_fd, &acl) && give_access_rights(fd, acl, target.st.st_mode & 07777);
     if (ready && (own.st_uid != target.st.st_uid || own.st_gid != target.st.st_gid))
         ready = fchown(fd, target.st.st_uid, target.st.st_gid) == 0;
     if (!ready) {
@@ -516,7 +519,7 @@ int merge_locked(const std::string& shown, const ListPlace& place, const ListTar
         !(used.used && same_file(there, used.st)) && is_own_copy(place.folder, own_copy, target.st, old, &there))
         remove_if_same(place.folder, own_copy, there);
     MergedList merged = merge_miss_list(old, miss_log.miss_list, static_cast<size_t>(miss_log.miss_count));
-    Replaced replaced = replace_by_rename(place, target, merged.text);
+    Replaced replaced = replace_by_rename(place, target, fd, merged.text);
     Rewritten rewritten = Rewritten::left_as_it_was;
     if (replaced == Replaced::not_tried)
         rewritten = rewrite_in_place({place, fd, target.st, old, used.used ? &used.st : nullptr}, merged.text);

@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
+#include "core/access_acl.h"
 #include "core/miss_list_mark.h"
 #include "core/miss_list_own_copy.h"
 #include "core/miss_list_temporary.h"
@@ -29,11 +31,15 @@ void step(int number) {
 
 enum class CopyWritten { yes, failed, in_the_way, not_own };
 
-// Gives the copy (fd) what lets whoever may write the list read it: the list's permission bits
-// with read wherever they have write, and its owner and group where the run may (root's run: the
-// list's owner may then remove the copy too), else its group alone where the run may. Best
-// effort: a copy the list's owner cannot read is refused by their run, which says why.
-void give_list_rights(int fd, const struct stat& list) {
+// The list's permission for its copy: read wherever it grants write, and never execute.
+unsigned copy_permission(unsigned list_permission) { return (list_permission | (list_permission & 2) << 1) & 6; }
+
+// Gives the copy (fd) what lets whoever may write the list (list_fd, its status list) read it:
+// the list's access ACL and permission bits, each with read wherever it has write (no execute),
+// and its owner and group where the run may (root's run: the list's owner may then remove the
+// copy too), else its group alone where the run may. Best effort: a copy the list's owner cannot
+// read is refused by their run, which says why.
+void give_list_rights(int fd, int list_fd, const struct stat& list) {
     struct stat own;
     if (fstat(fd, &own) != 0) return;
     if ((own.st_uid != list.st_uid || own.st_gid != list.st_gid) && fchown(fd, list.st_uid, list.st_gid) != 0 &&
@@ -41,8 +47,12 @@ void give_list_rights(int fd, const struct stat& list) {
         // A group the run is not in leaves the copy the run's: its bits for others then count.
         [[maybe_unused]] int given = fchown(fd, static_cast<uid_t>(-1), list.st_gid);
     }
-    mode_t bits = list.st_mode & 0777;
-    [[maybe_unused]] int changed = fchmod(fd, bits | (bits & 0222) >> 1);
+    std::vector<AclEntry> acl;
+    if (!read_access_acl(list_fd, &acl)) return;  // unknown: the copy stays its writer's alone
+    for (AclEntry& entry : acl) entry.permission = static_cast<uint16_t>(copy_permission(entry.permission));
+    mode_t mode = 0;
+    for (int shift : {6, 3, 0}) mode |= copy_permission((list.st_mode >> shift) & 7) << shift;
+    [[maybe_unused]] bool given = give_access_rights(fd, acl, mode);
 }
 
 // Puts the temporary at the copy's name. A file already there is replaced only where it is a
@@ -81,7 +91,7 @@ CopyWritten write_copy(const RewriteOf& list, const std::string& copy, const std
         errno = error;
         return CopyWritten::failed;
     }
-    give_list_rights(fd, list.st);
+    give_list_rights(fd, list.fd, list.st);
     // Synced whole, its owner and mode as well as its bytes: they tell it this program's to a run
     // that finishes the list from it after the machine went down.
     bool ok = write_all_at(fd, text.data(), text.size(), 0) && sync_whole_file(fd);

@@ -1,7 +1,8 @@
 // A miss list's cut-short rewrite in place and what a merge leaves beside a list: the copy is the
 // list's own (named after its inode, on its file system), found beside the list after a move or
-// beside another link of it, readable by the list's owner when another user's run left it; the
-// temporaries a killed run left go with the next merge, another list's stay.
+// beside another link of it, readable by the list's owner when another user's run left it and by
+// whoever may write the list; the temporaries a killed run left go with the next merge, another
+// list's stay.
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,6 +25,7 @@
 #include "core/miss_list.h"
 #include "core/miss_list_mark.h"
 #include "core/miss_list_rewrite.h"
+#include "../core/access_acl_fixture.h"
 #include "exec_fixture.h"
 #include "miss_list_test_support.h"
 
@@ -465,4 +468,44 @@ TEST_F(MissListCopy, TheCopyTheMarkNamesIsReadOverAStaleOne) {
     EXPECT_EQ(text_of(list), "001000\n00B000\n");
     EXPECT_EQ(hidden_files(dir / "a"), std::vector<std::string>{});
     EXPECT_EQ(hidden_files(dir / "b"), std::vector<std::string>{}) << "the stale copy, this program's, goes too";
+}
+
+// The copy of a list rewritten in place (left by a rewrite stopped once it is written) has the
+// list's access ACL and permission bits, read added wherever they grant write, never execute:
+// whoever may write the list may read it.
+TEST_F(MissListCopy, TheCopyMayBeReadByWhoeverMayWriteTheList) {
+    struct Case {
+        mode_t list_mode;  // before its ACL is set
+        const char* list_acl;
+        mode_t copy_mode;
+        const char* copy_acl;
+    } cases[] = {
+        {0644, nullptr, 0644, ""},
+        {0620, nullptr, 0660, ""},
+        {0200, nullptr, 0600, ""},
+        {0222, nullptr, 0666, ""},
+        {0751, nullptr, 0640, ""},
+        // u::rw-,u:65534:-w-,g::r--,m::rw-,o::--- to u::rw-,u:65534:rw-,g::r--,m::rw-,o::---
+        {0600, "02000000 0100 0600 ffffffff 0200 0200 feff0000 0400 0400 ffffffff 1000 0600 ffffffff 2000 0000 ffffffff",
+         0660, "02000000 0100 0600 ffffffff 0200 0600 feff0000 0400 0400 ffffffff 1000 0600 ffffffff 2000 0000 ffffffff"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("a list of mode 0" + std::to_string(c.list_mode / 64) + std::to_string(c.list_mode / 8 % 8) +
+                     std::to_string(c.list_mode % 8) + (c.list_acl ? std::string(" and the ACL ") + c.list_acl : ""));
+        fs::remove_all(dir / "lists");
+        fs::create_directory(dir / "lists");
+        std::string list = (dir / "lists" / "misses.txt").string();
+        write_text(list, "# the user's list\n");
+        fs::create_hard_link(list, dir / "lists" / "link.txt");
+        ASSERT_EQ(chmod(list.c_str(), c.list_mode), 0);
+        if (c.list_acl && !set_acl(list, c.list_acl))
+            GTEST_SKIP() << "the temporary folder's file system takes no ACL: " << std::strerror(errno);
+        ChildRun run = merge_as(err, 0, list, {0x001000}, 1);
+        ASSERT_EQ(exit_status(run), 0) << "the rewrite was not stopped: " << run.err;
+        std::string copy = (dir / "lists" / (".misses-rewrite-" + std::to_string(inode_of(list)))).string();
+        struct stat st;
+        ASSERT_EQ(stat(copy.c_str(), &st), 0) << "no copy was left";
+        EXPECT_EQ(st.st_mode & 07777, c.copy_mode);
+        EXPECT_EQ(acl_of(copy), c.copy_acl);
+    }
 }

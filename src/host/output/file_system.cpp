@@ -78,13 +78,13 @@ bool takes_no_new_file(int error) {
     return error == EACCES || error == EPERM || error == EROFS || error == ENOENT;
 }
 
-int take_over_owner_and_mode(int fd, const struct stat& earlier) {
+int take_over_owner_and_mode(int fd, const struct stat& earlier, const std::vector<AclEntry>& acl) {
     struct stat own;
     if (fstat(fd, &own) != 0) return -1;
     if ((own.st_uid != earlier.st_uid || own.st_gid != earlier.st_gid) &&
         fchown(fd, earlier.st_uid, earlier.st_gid) != 0)
         return 1;
-    return fchmod(fd, earlier.st_mode & 07777) == 0 ? 0 : -1;
+    return give_access_rights(fd, acl, earlier.st_mode & 07777) ? 0 : -1;
 }
 
 bool write_over(int fd, const uint8_t* data, size_t n, bool* intact) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/access_acl.h"
+
 // The largest number of times a name is looked at again when it changes between the look and
 // the step that acts on it.
 constexpr int MAX_LOOKS = 100;
@@ -25,9 +27,10 @@ bool rename_replaces_whole(const std::string& target, const struct stat& st);
 // new names.
 bool takes_no_new_file(int error);
 
-// Gives the new file fd is open on the earlier file's owner and mode. 0; 1 when the owner cannot
-// be given (a rename would change the file's owner); -1 with errno set.
-int take_over_owner_and_mode(int fd, const struct stat& earlier);
+// Gives the new file fd is open on the earlier file's owner, mode and access ACL (acl, read from
+// it: core/access_acl.h). 0; 1 when the owner cannot be given (a rename would change the file's
+// owner); -1 with errno set.
+int take_over_owner_and_mode(int fd, const struct stat& earlier, const std::vector<AclEntry>& acl);
 
 // Writes the n bytes of data over the content of the regular file fd is open on, keeping its
 // inode. The part past the file's end is written first, so that a full disk or a file size

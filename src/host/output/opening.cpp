@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <vector>
 
+#include "core/access_acl.h"
 #include "host/output/file_system.h"
 #include "host/output/folder.h"
 #include "host/output/hold.h"
@@ -40,10 +42,11 @@ std::string final_target(const char* path, struct stat* existing, bool* exists) 
     return target;
 }
 
-// Opens target itself for writing, as the file that lstat found there (st). -1 with errno set.
-int open_target(const std::string& target, const struct stat& st) {
+// Opens target itself (for writing, or as access says), as the file that lstat found there (st).
+// -1 with errno set.
+int open_target(const std::string& target, const struct stat& st, int access = O_WRONLY) {
     // Not blocking: should the file have been swapped for a FIFO, the open must not wait.
-    int fd = folder_open(target, O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    int fd = folder_open(target, access | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return -1;
     struct stat opened;
     if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != st.st_dev ||
@@ -53,6 +56,35 @@ int open_target(const std::string& target, const struct stat& st) {
         return -1;
     }
     return fd;
+}
+
+// The access ACL of the earlier file at target (st), read through a descriptor of that very file:
+// open for reading, or for writing where it may only be written. False with errno set (EAGAIN:
+// replaced since the look).
+bool earlier_access_acl(const std::string& target, const struct stat& st, std::vector<AclEntry>* acl) {
+    int fd = open_target(target, st, O_RDONLY);
+    if (fd < 0 && errno == EACCES) fd = open_target(target, st);
+    if (fd < 0) return false;
+    bool read = read_access_acl(fd, acl);
+    int error = errno;
+    close(fd);
+    errno = error;
+    return read;
+}
+
+// Gives the temporary file fd (at part), made beside the earlier file at target (st), that file's
+// owner, mode and access ACL (take_over_owner_and_mode). Where that fails (-1), the temporary file
+// is removed, errno kept.
+int take_over_earlier(int fd, const std::string& part, const std::string& target, const struct stat& st,
+                      std::vector<AclEntry>* acl) {
+    int given = earlier_access_acl(target, st, acl) ? take_over_owner_and_mode(fd, st, *acl) : -1;
+    if (given < 0) {
+        int error = errno;
+        close(fd);
+        folder_unlink(part);
+        errno = error;
+    }
+    return given;
 }
 
 }  // namespace
@@ -73,9 +105,21 @@ int open_output_file(const char* path, OutputFile* file, const std::string& exte
         if (when_new != WhenNew::beside && nothing_to_keep) {
             file->placement = Placement::at_name;
             if (when_new == WhenNew::moved_to_name) {
-                fd = open_beside(target, extension, &file->part);
-                // An empty file in a folder that takes no new one is written at its name.
-                if (fd >= 0 || !file->existed || !takes_no_new_file(errno)) return fd;
+                // Open to no one but its writer until it has an earlier file's rights.
+                fd = open_beside(target, extension, &file->part, file->existed ? 0600 : 0666);
+                std::vector<AclEntry> acl;
+                int given = fd >= 0 && file->existed ? take_over_earlier(fd, file->part, target, st, &acl) : 0;
+                if (given < 0 && errno == EAGAIN) continue;  // replaced since the look
+                if (given < 0) return -1;
+                if (given == 1) {
+                    // An empty file whose owner a new one cannot take is written at its name.
+                    close(fd);
+                    folder_unlink(file->part);
+                    fd = -1;
+                } else if (fd >= 0 || !file->existed || !takes_no_new_file(errno)) {
+                    return fd;
+                }
+                // So is an empty file in a folder that takes no new one.
                 file->part.clear();
             } else if (!file->existed) {
                 fd = folder_open(target, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
@@ -86,19 +130,18 @@ int open_output_file(const char* path, OutputFile* file, const std::string& exte
             }
         } else {
             bool whole = !file->existed || rename_replaces_whole(target, st);
+            std::vector<AclEntry> acl;
+            bool acl_read = false;
             if (whole || in_place == InPlace::copied) {
-                fd = open_beside(target, extension, &file->part);
+                // Open to no one but its writer until it has the earlier file's rights.
+                fd = open_beside(target, extension, &file->part, file->existed ? 0600 : 0666);
                 if (fd < 0 && (!file->existed || !takes_no_new_file(errno))) return -1;
             }
             if (fd >= 0 && whole && file->existed) {
-                int given = take_over_owner_and_mode(fd, st);
-                if (given < 0) {
-                    int error = errno;
-                    close(fd);
-                    folder_unlink(file->part);
-                    errno = error;
-                    return -1;
-                }
+                int given = take_over_earlier(fd, file->part, target, st, &acl);
+                if (given < 0 && errno == EAGAIN) continue;  // replaced since the look
+                if (given < 0) return -1;
+                acl_read = true;
                 whole = given == 0;
             }
             if (fd >= 0) {
@@ -107,9 +150,12 @@ int open_output_file(const char* path, OutputFile* file, const std::string& exte
                     return fd;
                 }
                 if (in_place == InPlace::copied) {
-                    // Readable by no more users than the file it goes into, until it is copied there.
-                    int ignored = fchmod(fd, st.st_mode & 0777);
-                    (void)ignored;
+                    // Readable by no more users than the file it goes into, until it is copied
+                    // there; where its rights cannot be read or given, by its writer alone.
+                    if (acl_read || earlier_access_acl(target, st, &acl)) {
+                        int ignored = give_access_rights(fd, acl, st.st_mode & 0777);
+                        (void)ignored;
+                    }
                     file->placement = Placement::copied_in;
                     return fd;
                 }

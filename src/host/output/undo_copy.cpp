@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <vector>
 
+#include "core/access_acl.h"
 #include "host/output/folder.h"
 #include "host/output/temporary.h"
 
@@ -21,16 +23,30 @@ mode_t copy_mode(const struct stat& earlier, bool group_given) {
     return mode;
 }
 
-// Gives the copy the earlier file's owner, group and mode as far as it can. False with errno set
-// where its mode cannot be set.
-bool give_owner_and_mode(int fd, const struct stat& earlier) {
+// The earlier file's access ACL for its copy, by the same rule: where the copy's group is another
+// than the earlier file's, its group entry keeps only what the entry for everyone else gives.
+void limit_copy_acl(std::vector<AclEntry>* acl, bool group_given) {
+    if (group_given) return;
+    uint16_t everyone = 0;
+    for (const AclEntry& entry : *acl)
+        if (entry.tag == AclTag::other) everyone = entry.permission;
+    for (AclEntry& entry : *acl)
+        if (entry.tag == AclTag::owning_group) entry.permission &= everyone;
+}
+
+// Gives the copy (fd) the owner, group, mode and access ACL of the earlier file (earlier_fd, its
+// status earlier) as far as it can. False with errno set where its mode or ACL cannot be set.
+bool give_owner_and_mode(int fd, int earlier_fd, const struct stat& earlier) {
+    std::vector<AclEntry> acl;
+    if (!read_access_acl(earlier_fd, &acl)) return false;
     struct stat own;
     if (fstat(fd, &own) != 0) return false;
     if (own.st_uid != earlier.st_uid && fchown(fd, earlier.st_uid, static_cast<gid_t>(-1)) != 0) {
         // Not given (a user who cannot give files away): the copy stays the user's own.
     }
     bool group = own.st_gid == earlier.st_gid || fchown(fd, static_cast<uid_t>(-1), earlier.st_gid) == 0;
-    return fchmod(fd, copy_mode(earlier, group)) == 0;
+    limit_copy_acl(&acl, group);
+    return give_access_rights(fd, acl, copy_mode(earlier, group));
 }
 
 // The path beside target of the copy's name at attempt.
@@ -97,7 +113,7 @@ bool keep_earlier_aside(int fd, const std::string& target, EarlierContent* earli
     if (copy < 0) return false;
     bool ok = ftruncate(copy, st.st_size) == 0;
     for (const DataRange& range : earlier->data) ok = ok && copy_range(fd, copy, range.start, range.end);
-    ok = ok && give_owner_and_mode(copy, st) && fsync(copy) == 0;
+    ok = ok && give_owner_and_mode(copy, fd, st) && fsync(copy) == 0;
     bool named = ok && name_copy(copy, target, being_made, &path);
     ok = named && sync_folder(target);
     int error = errno;

@@ -19,8 +19,8 @@ struct EarlierContent {
 
 // Copies the content of the file fd is open on (for reading and writing, at target) into a new
 // file beside target, hole for hole, so that it takes no more room than the earlier file: made
-// with no name and mode 0600, given the earlier file's owner and mode where it can (never a mode
-// wider than the earlier file's), synced, and only then named by earlier_copy_name
+// with no name and mode 0600, given the earlier file's owner, mode and access ACL where it can
+// (never wider than the earlier file's), synced, and only then named by earlier_copy_name
 // (host/output/temporary.h), that name synced in the folder. On a file system that makes no
 // unnamed file it is made under a temporary file's name and renamed to its own once synced: a
 // copy at that name is whole. An empty file has nothing to keep: no copy. False with errno set,
