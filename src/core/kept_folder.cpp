@@ -125,17 +125,20 @@ std::string linked_path(int folder) {
 }
 
 // A folder whose mount was unmounted: found through another mount of its file system (the same
-// device) whose root holds it, and known there by its device and inode.
+// device) whose root holds it, and known there by its device and inode. Its path in the file
+// system is its path from the detached mount's root, under that root as noted when the folder was
+// kept; a mount not noted is taken to have had the file system's root as its own, which the look
+// by device and inode then bears out or not.
 FolderNow find_unmounted(int folder) {
     FolderNow now;
     now.gone = FolderGone::unmounted;
     struct stat kept;
-    auto root = noted_roots().find(mount_id_of(folder));
+    auto noted = noted_roots().find(mount_id_of(folder));
+    std::string root = noted == noted_roots().end() ? "/" : noted->second;
     std::string from_mount_root = linked_path(folder);
     std::vector<MountLine> mounts;
-    if (fstat(folder, &kept) != 0 || root == noted_roots().end() || from_mount_root.empty() || !read_mounts(&mounts))
-        return now;
-    std::string in_file_system = joined(root->second, from_mount_root);
+    if (fstat(folder, &kept) != 0 || from_mount_root.empty() || !read_mounts(&mounts)) return now;
+    std::string in_file_system = joined(root, from_mount_root);
     for (const MountLine& mount : mounts) {
         if (makedev(mount.major, mount.minor) != kept.st_dev) continue;
         now.file_system_mounted = true;
