@@ -201,15 +201,16 @@ TEST_P(OutputFinishedAfterAChange, EndsWhereItsLineSays) {
         break;
     case Change::unmounted_elsewhere:
     case Change::unmounted_elsewhere_above: {
-        ASSERT_EQ(mkdir(out.file("A").c_str(), 0755), 0);
-        if (!undo.mount_on(out.file("A"), out.file("B"), nullptr, MS_BIND)) GTEST_SKIP() << cannot_mount();
+        // The mount table writes the space of the folder bound from as an escape.
+        ASSERT_EQ(mkdir(out.file("the disk").c_str(), 0755), 0);
+        if (!undo.mount_on(out.file("the disk"), out.file("B"), nullptr, MS_BIND)) GTEST_SKIP() << cannot_mount();
         mount_at = out.file("B");
         bool above = change == Change::unmounted_elsewhere_above;
         folder = above ? "B/d/" : "B/";
         if (above) {
-            ASSERT_EQ(mkdir(out.file("A/d").c_str(), 0755), 0);
+            ASSERT_EQ(mkdir(out.file("the disk/d").c_str(), 0755), 0);
         }
-        found_in = out.file(above ? "A/d/" : "A/");
+        found_in = out.file(above ? "the disk/d/" : "the disk/");
         where = real_path(found_in) + "/" + file;
         break;
     }

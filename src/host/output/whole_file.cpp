@@ -83,8 +83,8 @@ int keep_beside_the_name(const char* path, int error, const uint8_t* data, size_
 }
 
 // Where the folder takes no new file: the bytes go straight over the earlier file, which the run
-// found there, the room they take beyond its size written first. fd is closed; false with errno
-// set (and *why, where another file is at the name, which is kept).
+// found there, the room they take beyond its size written first. fd stays open for the last step;
+// false, fd closed, with errno set (and *why, where another file is at the name, which is kept).
 bool write_over_in_place(int fd, const OutputFile& out, const uint8_t* data, size_t n, std::string* why) {
     Renamed allowed = in_place_allowed(out.target);
     bool ok = allowed == Renamed::done && writes_held_file(fd, out.target) && name_holds(fd, out.target);
