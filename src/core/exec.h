@@ -34,9 +34,10 @@ constexpr int MISS_LIST_WAIT_ENDED = 1;
 // once and waits; when wait_ended is given and answers true, it stops waiting and returns
 // MISS_LIST_WAIT_ENDED after a "warning: " line. After check_miss_list_target of the same path,
 // the list is the one that check found: it is merged in the folder found then, wherever that
-// folder is now, and never in another; where path no longer leads there (the folder moved, a link
-// at it re-pointed), the name is left as it is and -1 is returned after a line that names where
-// the merged list is (or says its folder was removed). Without such a check, path is looked up
+// folder is now, and never in another; where path no longer leads there (the folder moved or
+// unmounted, a link at it re-pointed), the name is left as it is and -1 is returned after a line
+// that names where the merged list is (or says its folder was removed, and nothing was merged, or
+// that it is in a file system no path reaches now). Without such a check, path is looked up
 // now.
 int dump_misses(const char* path, bool (*wait_ended)() = nullptr);
 // The checks of dump_misses that need no run, made before the first frame so that a target

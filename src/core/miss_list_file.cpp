@@ -588,31 +588,37 @@ bool still_leads_there(const char* path, const ListPlace& place) {
 }
 
 // Merges into the list at place, found for path. Where path no longer leads there (its folder
-// moved, or a link at it re-pointed), the list found is still the one written, in its folder
-// wherever that is now, and the name is left as it is: said at the end, and an error.
+// moved or unmounted, or a link at it re-pointed), the list found is still the one written, in
+// its folder wherever that is now, and the name is left as it is: said at the end, and an error.
 int merge_into(const char* path, ListPlace* place, bool (*wait_ended)()) {
     const std::string given = shown_name(path);
     std::string shown = given;
     std::string moved;  // why path no longer leads to the list, said once it is merged
     if (!still_leads_there(path, *place)) {
-        FolderGone gone = folder_gone(place->folder);
-        if (gone != FolderGone::no) {
-            // Removed, or on a file system unmounted since: no path reaches what would be merged.
+        FolderNow now = folder_now(place->folder);
+        if (now.gone == FolderGone::removed) {
+            // No path reaches what would be merged, nor ever will.
             std::fprintf(stderr, "error: cannot write %s: %s; this run's entry points were not merged\n",
-                         given.c_str(), folder_gone_phrase(gone).c_str());
+                         given.c_str(), folder_gone_phrase(now.gone).c_str());
             return -1;
         }
+        // A folder whose mount was unmounted is still in its file system, maybe reached through
+        // another mount of it: the list is merged there as in a moved folder.
         struct stat here, found;
-        bool folder_moved = stat(place->shown_folder.empty() ? "." : place->shown_folder.c_str(), &here) != 0 ||
+        bool folder_moved = now.gone == FolderGone::unmounted ||
+                            stat(place->shown_folder.empty() ? "." : place->shown_folder.c_str(), &here) != 0 ||
                             fstat(place->folder, &found) != 0 || !same_file(here, found);
         // A folder still at its name is named as it was found.
-        std::string now = folder_moved ? folder_path_now(place->folder) : place->shown_folder;
-        bool told = !folder_moved || !now.empty();
-        if (folder_moved && told) place->shown_folder = now + (now.back() == '/' ? "" : "/");
+        std::string at = folder_moved ? now.path : place->shown_folder;
+        bool told = !folder_moved || !at.empty();
+        if (folder_moved && told) place->shown_folder = at + (at.back() == '/' ? "" : "/");
         if (told) shown = shown_name(shown_beside(*place, place->name).c_str());
-        std::string where = told ? shown : "the folder this run found, whose path the system does not tell";
-        moved = folder_moved ? folder_moved_phrase("list", where)
-                             : "it no longer leads to the list this run found; the list is in " + where;
+        if (!folder_moved)
+            moved = "it no longer leads to the list this run found; the list is in " + shown;
+        else if (now.gone == FolderGone::unmounted)
+            moved = folder_left_phrase("list", now, told ? shown : "");
+        else
+            moved = folder_moved_phrase("list", told ? shown : "the folder this run found, whose path the system does not tell");
     }
     bool announced = false;
     for (int attempt = 0; attempt < MAX_LOCK_ATTEMPTS; ++attempt) {

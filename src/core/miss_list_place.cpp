@@ -49,7 +49,7 @@ bool follow_list_links(const std::string& path, std::string* folder, std::string
 }
 
 int open_list_folder(const std::string& folder) {
-    return open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    return open_kept_folder(folder.empty() ? "." : folder);
 }
 
 bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }

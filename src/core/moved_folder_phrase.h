@@ -13,14 +13,31 @@ inline std::string folder_moved_phrase(const std::string& what, const std::strin
     return "its folder was moved during the run; the " + what + " is in " + where;
 }
 
-// "its folder was removed during the run" ("unmounted", for a folder whose file system was
-// unmounted); gone is not FolderGone::no.
+// "its folder was removed during the run" ("unmounted", for a folder whose mount was unmounted);
+// gone is not FolderGone::no.
 inline std::string folder_gone_phrase(FolderGone gone) {
     return std::string("its folder was ") + (gone == FolderGone::unmounted ? "unmounted" : "removed") +
            " during the run";
 }
 
-// "its folder was removed during the run, and the WHAT with it" (or "unmounted")
-inline std::string folder_gone_with_phrase(const std::string& what, FolderGone gone) {
-    return folder_gone_phrase(gone) + ", and the " + what + " with it";
+// Where the file of a folder that no path reaches is, its mount unmounted: still in its file
+// system, which may be mounted nowhere, or only where none of its mounts holds that folder.
+inline std::string unreached_place(const FolderNow& now) {
+    return now.file_system_mounted ? "that file system, in a folder none of its mounts reaches now"
+                                   : "that file system, which is mounted nowhere now";
+}
+
+// The words for the run's WHAT in a folder that left its name, now (folder_now), the file shown
+// at where (empty where no path reaches it):
+// "its folder was moved during the run; the WHAT is in WHERE",
+// "its folder was removed during the run, and the WHAT with it",
+// "its folder was unmounted during the run; the WHAT is in WHERE" (another mount of its file
+// system reaches it), or "...; the WHAT is in that file system, which is mounted nowhere now".
+inline std::string folder_left_phrase(const std::string& what, const FolderNow& now, const std::string& where) {
+    switch (now.gone) {
+    case FolderGone::no: return folder_moved_phrase(what, where);
+    case FolderGone::removed: return folder_gone_phrase(now.gone) + ", and the " + what + " with it";
+    case FolderGone::unmounted: break;
+    }
+    return folder_gone_phrase(now.gone) + "; the " + what + " is in " + (where.empty() ? unreached_place(now) : where);
 }

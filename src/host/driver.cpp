@@ -1,7 +1,6 @@
 #include "host/driver.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,7 +21,6 @@
 #include "host/output/moved_folder.h"
 #include "host/output/output.h"
 #include "host/output/overlap.h"
-#include "host/output/placement.h"
 #include "host/output/png.h"
 #include "host/output/table.h"
 #include "host/output/target.h"
@@ -67,13 +65,8 @@ void take_screenshots(const DriverOptions& options, int64_t frame) {
     for (int i = 0; i < options.screenshot_count; ++i) {
         const ScreenshotRequest& shot = options.screenshots[i];
         if (shot.frame != frame) continue;
-        std::string left_in, why;
-        if (png_write(shot.path, framebuffer, FRAME_WIDTH, FRAME_HEIGHT, &left_in, &why) != 0) {
-            std::string reason = why.empty() ? std::strerror(errno) : why;
-            if (!left_in.empty())
-                say_left_in(shot.path, reason, "picture", left_in);
-            else if (!say_if_folder_gone(shot.path, "picture"))
-                std::fprintf(stderr, "error: cannot write %s: %s\n", shown_name(shot.path).c_str(), reason.c_str());
+        // The picture's last step says where it is when that is not where its name leads.
+        if (png_write(shot.path, framebuffer, FRAME_WIDTH, FRAME_HEIGHT, "picture") != 0) {
             driver.screenshot_failed = true;
         } else {
             driver.screenshot_written[i] = frame;
@@ -213,22 +206,17 @@ int merge_misses(const DriverOptions& options) {
     return dump_misses(options.dump_misses, stop_wait_ended);
 }
 
-// The outputs the run wrote into a folder that was moved or removed during the run, each said in
-// a line (host/output/moved_folder.h). Whether there was one.
-bool say_outputs_moved(const DriverOptions& options) {
+// The screenshots written at their names whose folder was moved, removed or unmounted since,
+// each said in a line (host/output/moved_folder.h). A picture's last step is at its frame, and
+// says a folder that left before it; the WAV file's and the recording's are at the end, and say
+// it there. Whether there was one.
+bool say_pictures_moved(const DriverOptions& options) {
     bool moved = false;
-    int shot = 0;
     std::set<std::string> said;  // screenshots at one name are one file
-    for (const RequestedOutput& output : requested_outputs(options)) {
-        if (output.kind->check != TargetCheck::renamed_into_place) continue;
-        // The recording's end says where its file is: it may be beside the name, not at it.
-        if (output.kind->file == &DriverOptions::record) continue;
-        // A WAV file that did not reach its name said where it is, as did one whose folder went.
-        if (output.kind->file == &DriverOptions::wav && !output_sinks.wav.file.at_target) continue;
-        // A screenshot whose frame never came wrote nothing.
-        if (!output.kind->file && driver.screenshot_written[shot++] < 0) continue;
-        if (!said.insert(output.path).second) continue;
-        if (say_output_folder_moved(output.path, output.kind->what)) moved = true;
+    for (int i = 0; i < options.screenshot_count; ++i) {
+        const ScreenshotRequest& shot = options.screenshots[i];
+        if (driver.screenshot_written[i] < 0 || !said.insert(shot.path).second) continue;
+        if (say_output_folder_moved(shot.path, "picture")) moved = true;
     }
     return moved;
 }
@@ -242,7 +230,7 @@ int finish_run(const DriverOptions& options, int64_t frames_run) {
         print_exec_stats();
         warn_screenshots_not_taken(options, frames_run);
         driver.own_outputs_failed = output_close_files() != 0 || driver.screenshot_failed;
-        if (say_outputs_moved(options)) driver.own_outputs_failed = true;
+        if (say_pictures_moved(options)) driver.own_outputs_failed = true;
         driver.own_outputs_finished = true;
         output_shutdown();
     }

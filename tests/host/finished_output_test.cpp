@@ -1,75 +1,332 @@
-// The WAV file and the recording end through one last step: where one of them ends, so does the
-// other. Over an earlier file with another hard link, each is written beside it to be copied over
-// its content; should that name be removed during the run (the other link keeps the file), the
-// name is free at the end, and each output takes it whole, the other link left as it was.
+// Every output ends through one last step: whatever becomes of its name or its folder during the
+// run, each kind ends where the others do, and its line says where it is. The run is held at its
+// first frames by a gated encoder while the change is made:
+// - the name of an earlier file with another hard link removed: the output takes the free name,
+//   the other link left as it was;
+// - the output's name removed and its folder made read-only by the folder's owner (another user):
+//   the output can go back neither to its name nor beside it, and the line says the name was
+//   removed (not that another file took it) and why;
+// - its folder moved, or removed: the output is finished in the folder found;
+// - its folder's mount unmounted (`umount -l`, of the folder or of one above it): the folder is
+//   still in its file system, where the output is finished; the line names it through another
+//   mount of that file system that reaches it, or says that none does. Nothing is written where
+//   the mount was.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <stdlib.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstring>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "test_support.h"
 
 namespace {
 
-struct FinishedKind {
+// The user a run takes where the test is root, who would write in a read-only folder.
+constexpr uid_t RUN_USER = 65534;
+
+bool holds_bytes(const std::string& path) { return file_size(path) > 0; }
+bool is_there(const std::string& path) { return file_size(path) >= 0; }
+
+struct Kind {
     const char* name;
     const char* option;
-    const char* file;
+    const char* prefix;  // of the option's value, before the name: a screenshot's frame
+    const char* file;    // the output's name in its folder
+    long at_size;        // the bytes at its name before the change; -1: it is written after it
+    const char* what;    // the output in the lines' words, where the line says where it is
+    const char* lead;    // the line before the output's name, and between it and the words
+    const char* joint;
+    const char* gone_with;  // the words of a folder removed during the run
     bool (*is_whole)(const std::string& path);
+    bool encoder_fails;
+    bool takes_a_name;  // written at (or over) its name: its name may be emptied, or freed
 };
 
-bool holds_frames(const std::string& path) { return file_size(path) > 1; }
-
-const FinishedKind KINDS[] = {
-    {"Wav", "--wav", "a.wav", is_whole_wav},
-    {"Recording", "--record", "a.mkv", holds_frames},
+// The screenshot is taken at frame 5, after the change; the WAV file is at its name with its
+// header from the first frame; the recording takes its name once the encoder has written a byte;
+// the miss list is written only at the end.
+const Kind KINDS[] = {
+    {"Screenshot", "--screenshot", "5:", "a.png", -1, "picture", "error: cannot write ", ": ",
+     "its folder was removed during the run, and the picture with it", is_picture, false, true},
+    {"Wav", "--wav", "", "a.wav", 44, "sound", "error: cannot write ", ": ",
+     "its folder was removed during the run, and the sound with it", is_whole_wav, false, true},
+    {"Recording", "--record", "", "a.mkv", 1, "recording", "error: cannot write ", ": ",
+     "its folder was removed during the run, and the recording with it", holds_bytes, false, true},
+    {"FailedRecording", "--record", "", "a.mkv", 1, "incomplete recording", "error: the video encoder failed; ",
+     " was not written; ", "its folder was removed during the run", holds_bytes, true, false},
+    {"MissList", "--dump-misses", "", "m.txt", -1, "list", "error: cannot write ", ": ",
+     "its folder was removed during the run; this run's entry points were not merged", is_there, false, false},
 };
 
-void PrintTo(const FinishedKind& kind, std::ostream* os) { *os << kind.name; }
+enum class Change {
+    earlier_name_removed,  // of a file with another hard link
+    name_emptied,          // the output's name removed, the folder made read-only
+    folder_moved,
+    folder_removed,
+    unmounted_elsewhere,  // a bind mount, its file system still mounted where it was bound from
+    unmounted_elsewhere_above,
+    unmounted_nowhere,  // a file system mounted once
+    unmounted_nowhere_above,
+    unmounted_unreached,  // the file system still mounted, at a folder beside the output's only
+};
 
-class EarlierFileRemovedDuringTheRun : public testing::TestWithParam<FinishedKind> {
+struct ChangeCase {
+    const char* name;
+    Change change;
+};
+
+const ChangeCase CHANGES[] = {
+    {"EarlierNameRemoved", Change::earlier_name_removed},
+    {"NameEmptied", Change::name_emptied},
+    {"FolderMoved", Change::folder_moved},
+    {"FolderRemoved", Change::folder_removed},
+    {"UnmountedElsewhere", Change::unmounted_elsewhere},
+    {"UnmountedElsewhereAbove", Change::unmounted_elsewhere_above},
+    {"UnmountedNowhere", Change::unmounted_nowhere},
+    {"UnmountedNowhereAbove", Change::unmounted_nowhere_above},
+    {"UnmountedUnreached", Change::unmounted_unreached},
+};
+
+using Case = std::tuple<Kind, ChangeCase>;
+
+// Every kind with every change that can be made to it: only an output written at (or over) a name
+// of its own has a name to free or empty, and only one at its name before the change can lose it.
+std::vector<Case> cases() {
+    std::vector<Case> all;
+    for (const Kind& kind : KINDS)
+        for (const ChangeCase& change : CHANGES) {
+            bool of_the_name = change.change == Change::earlier_name_removed || change.change == Change::name_emptied;
+            if (of_the_name && !kind.takes_a_name) continue;
+            if (change.change == Change::name_emptied && kind.at_size < 0) continue;
+            all.emplace_back(kind, change);
+        }
+    return all;
+}
+
+void PrintTo(const Kind& kind, std::ostream* os) { *os << kind.name; }
+void PrintTo(const ChangeCase& change, std::ostream* os) { *os << change.name; }
+
+std::string real_path(const std::string& path) {
+    char real[PATH_MAX];
+    return realpath(path.c_str(), real) ? std::string(real) : path;
+}
+
+// Undoes, also when a check fails, what the test did: the run first, then the folder's mode, the
+// descriptor it holds on an unmounted file system and the mounts, the last made first.
+struct Undo : GatedRun {
+    std::string read_only_folder;
+    int file_system = -1;
+    std::vector<std::string> mounted;
+    ~Undo() {
+        end_run();
+        if (!read_only_folder.empty()) chmod(read_only_folder.c_str(), 0755);
+        if (file_system >= 0) close(file_system);
+        for (auto at = mounted.rbegin(); at != mounted.rend(); ++at) umount2(at->c_str(), MNT_DETACH);
+    }
+    bool mount_on(const std::string& source, const std::string& point, const char* type, unsigned long flags) {
+        if (mkdir(point.c_str(), 0755) != 0 && errno != EEXIST) return false;
+        if (mount(source.c_str(), point.c_str(), type, flags, type ? "size=64m" : nullptr) != 0) return false;
+        mounted.push_back(point);
+        return true;
+    }
+    bool unmount(const std::string& point) {
+        if (umount2(point.c_str(), MNT_DETACH) != 0) return false;
+        std::erase(mounted, point);
+        return true;
+    }
+};
+
+class OutputFinishedAfterAChange : public testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(make_rom_set(roms.path));
-        // Writes a byte, says it has started, waits for the gate, then keeps the frames.
-        path_entry = gated_stub_encoder(tools, "cat >> \"$out\"", "printf x > \"$out\"");
+        // Writes a byte, says it has started, waits for the gate, then keeps the frames (and fails
+        // where FAIL is set): a run holds at its first frames until the gate is there.
+        path_entry = gated_stub_encoder(tools, "cat >> \"$out\"\n[ -z \"$FAIL\" ]", "printf x > \"$out\"");
+        for (const std::string& dir : {roms.path, out.path, tools.path, gates.path}) chmod(dir.c_str(), 0755);
     }
     ScratchDir roms, out, tools;
+    ScratchDir gates;  // the encoder's gate, its word that it has started and its file; the run's user writes there
     std::string path_entry;
 };
 
-TEST_P(EarlierFileRemovedDuringTheRun, TheOutputTakesTheFreeName) {
-    const FinishedKind& kind = GetParam();
-    const std::string earlier = "an earlier file of the user's\n";
-    write_text(out.file(kind.file), earlier);
-    ASSERT_EQ(link(out.file(kind.file).c_str(), out.file("other link").c_str()), 0);
-    GatedRun undo;
-    undo.gate = tools.file("go");
-    std::vector<std::string> words{"--rom-path", roms.path, "--headless", "--frames", "10", kind.option, kind.file};
-    if (std::string(kind.option) != "--record") words.insert(words.end(), {"--record", tools.file("v.raw")});
-    std::string ready = tools.file("ready"), err = tools.file("err.txt");
-    pid_t pid = start_program(MG_TEST_DRIVER, words, err, out.path, {path_entry, "GATE=" + undo.gate, "READY=" + ready});
+TEST_P(OutputFinishedAfterAChange, EndsWhereItsLineSays) {
+    const auto& [kind, change_case] = GetParam();
+    const Change change = change_case.change;
+    bool as_another_user = change == Change::name_emptied && geteuid() == 0;
+    if (as_another_user && access("/usr/bin/setpriv", X_OK) != 0)
+        GTEST_SKIP() << "setpriv is not installed, and root writes in a folder without write permission";
+
+    Undo undo;
+    undo.gate = gates.file("go");
+    const std::string file = kind.file;
+    std::string folder;     // the output's, in out
+    std::string mount_at;   // the mount unmounted during the run
+    std::string found_in;   // where the output's folder is reached from once it has left, if any
+    std::string where;      // as the line names it
+    auto cannot_mount = [] { return std::string("this system does not let the test mount: ") + std::strerror(errno); };
+    switch (change) {
+    case Change::earlier_name_removed:
+        write_text(out.file(file), "an earlier file of the user's\n");
+        ASSERT_EQ(link(out.file(file).c_str(), out.file("other link").c_str()), 0);
+        break;
+    case Change::name_emptied:
+        folder = "d/";
+        // The folder's owner lets the run's user write in it, until the owner makes it read-only.
+        ASSERT_EQ(mkdir(out.file("d").c_str(), 0755), 0);
+        ASSERT_EQ(chmod(out.file("d").c_str(), 0777), 0);
+        if (as_another_user) {
+            ASSERT_EQ(chown(gates.path.c_str(), RUN_USER, RUN_USER), 0);
+        }
+        break;
+    case Change::folder_moved:
+        found_in = out.file("d.old/");
+        where = real_path(out.path) + "/d.old/" + file;
+        [[fallthrough]];
+    case Change::folder_removed:
+        folder = "d/";
+        ASSERT_EQ(mkdir(out.file("d").c_str(), 0755), 0);
+        break;
+    case Change::unmounted_elsewhere:
+    case Change::unmounted_elsewhere_above: {
+        // The mount table writes the space of the folder bound from as an escape.
+        ASSERT_EQ(mkdir(out.file("the disk").c_str(), 0755), 0);
+        if (!undo.mount_on(out.file("the disk"), out.file("B"), nullptr, MS_BIND)) GTEST_SKIP() << cannot_mount();
+        mount_at = out.file("B");
+        bool above = change == Change::unmounted_elsewhere_above;
+        folder = above ? "B/d/" : "B/";
+        if (above) {
+            ASSERT_EQ(mkdir(out.file("the disk/d").c_str(), 0755), 0);
+        }
+        found_in = out.file(above ? "the disk/d/" : "the disk/");
+        where = real_path(found_in) + "/" + file;
+        break;
+    }
+    case Change::unmounted_nowhere:
+    case Change::unmounted_nowhere_above: {
+        if (!undo.mount_on("tmpfs", out.file("m"), "tmpfs", 0)) GTEST_SKIP() << cannot_mount();
+        mount_at = out.file("m");
+        bool above = change == Change::unmounted_nowhere_above;
+        folder = above ? "m/d/" : "m/";
+        if (above) {
+            ASSERT_EQ(mkdir(out.file("m/d").c_str(), 0755), 0);
+        }
+        // The test keeps the file system, to read what the run left in it.
+        undo.file_system = open(out.file(folder).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(undo.file_system, 0);
+        found_in = "/proc/self/fd/" + std::to_string(undo.file_system) + "/";
+        break;
+    }
+    case Change::unmounted_unreached:
+        // One file system bound at x and at y, its own mount gone: the output's folder is y.
+        if (!undo.mount_on("tmpfs", out.file("m"), "tmpfs", 0)) GTEST_SKIP() << cannot_mount();
+        ASSERT_EQ(mkdir(out.file("m/x").c_str(), 0755), 0);
+        ASSERT_EQ(mkdir(out.file("m/y").c_str(), 0755), 0);
+        ASSERT_TRUE(undo.mount_on(out.file("m/x"), out.file("x"), nullptr, MS_BIND)) << std::strerror(errno);
+        ASSERT_TRUE(undo.mount_on(out.file("m/y"), out.file("y"), nullptr, MS_BIND)) << std::strerror(errno);
+        ASSERT_TRUE(undo.unmount(out.file("m"))) << std::strerror(errno);
+        mount_at = out.file("y");
+        folder = "y/";
+        undo.file_system = open(out.file("y").c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(undo.file_system, 0);
+        found_in = "/proc/self/fd/" + std::to_string(undo.file_system) + "/";
+        break;
+    }
+
+    const std::string name = folder + file;
+    std::vector<std::string> words{"--rom-path", roms.path, "--headless", "--frames", "10", kind.option,
+                                   kind.prefix + name};
+    if (std::string(kind.option) != "--record") words.insert(words.end(), {"--record", gates.file("v.raw")});
+    std::string program = MG_TEST_DRIVER;
+    if (as_another_user) {
+        words.insert(words.begin(), {"--reuid=" + std::to_string(RUN_USER), "--regid=" + std::to_string(RUN_USER),
+                                     "--clear-groups", "--", MG_TEST_DRIVER});
+        program = "/usr/bin/setpriv";
+    }
+    std::string ready = gates.file("ready"), err = tools.file("err.txt");
+    pid_t pid = start_program(program, words, err, out.path,
+                              {path_entry, "GATE=" + undo.gate, "READY=" + ready, kind.encoder_fails ? "FAIL=1" : "FAIL"});
     ASSERT_GT(pid, 0);
     undo.running = pid;
     ASSERT_TRUE(wait_for_size(ready, 0)) << "the run did not start its encoder\n" << text_of(err);
+    // Over an earlier file, the output is written beside it until the end.
+    if (kind.at_size >= 0 && change != Change::earlier_name_removed) {
+        ASSERT_TRUE(wait_for_size(out.file(name), kind.at_size)) << text_of(err);
+    }
 
-    ASSERT_EQ(std::remove(out.file(kind.file).c_str()), 0);
+    std::string words_said;  // what the line says after the output's name
+    switch (change) {
+    case Change::earlier_name_removed: ASSERT_EQ(std::remove(out.file(file).c_str()), 0); break;
+    case Change::name_emptied:
+        ASSERT_EQ(std::remove(out.file(name).c_str()), 0);
+        ASSERT_EQ(chmod(out.file("d").c_str(), 0555), 0);
+        undo.read_only_folder = out.file("d");
+        words_said = std::string("its name was removed during the run, and the ") + kind.what +
+                     " could not be put back at it: Permission denied";
+        break;
+    case Change::folder_moved:
+        ASSERT_EQ(rename(out.file("d").c_str(), out.file("d.old").c_str()), 0);
+        words_said = std::string("its folder was moved during the run; the ") + kind.what + " is in " + where;
+        break;
+    case Change::folder_removed:
+        empty_folder(out.file("d"));
+        ASSERT_EQ(rmdir(out.file("d").c_str()), 0);
+        words_said = kind.gone_with;
+        break;
+    case Change::unmounted_elsewhere:
+    case Change::unmounted_elsewhere_above:
+    case Change::unmounted_nowhere:
+    case Change::unmounted_nowhere_above:
+    case Change::unmounted_unreached: {
+        ASSERT_TRUE(undo.unmount(mount_at)) << std::strerror(errno);
+        std::string in = !where.empty()                            ? where
+                         : change == Change::unmounted_unreached ? "that file system, in a folder none of its mounts reaches now"
+                                                                 : "that file system, which is mounted nowhere now";
+        words_said = std::string("its folder was unmounted during the run; the ") + kind.what + " is in " + in;
+        break;
+    }
+    }
     write_text(undo.gate, "");
     RunResult r = wait_program(pid, err, 60000);
     undo.running = -1;
 
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_TRUE(kind.is_whole(out.file(kind.file))) << r.err;
-    EXPECT_EQ(text_of(out.file("other link")), earlier);
-    EXPECT_EQ(names_in(out.path), (std::vector<std::string>{kind.file, "other link"}));
+    if (change == Change::earlier_name_removed) {
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_TRUE(kind.is_whole(out.file(file))) << r.err;
+        EXPECT_EQ(text_of(out.file("other link")), "an earlier file of the user's\n");
+        EXPECT_EQ(names_in(out.path), (std::vector<std::string>{file, "other link"}));
+        return;
+    }
+    EXPECT_EQ(r.status, 1) << r.err;
+    std::string line = kind.lead + name + kind.joint + words_said;
+    EXPECT_NE(("\n" + r.err).find("\n" + line + "\n"), std::string::npos) << "no line\n" << line << "\nin\n" << r.err;
+    EXPECT_EQ(r.err.find("another file took its name"), std::string::npos) << r.err;
+    if (change == Change::name_emptied || change == Change::folder_removed) {
+        EXPECT_EQ(file_size(out.file(name)), -1);
+    } else if (!found_in.empty()) {
+        EXPECT_TRUE(kind.is_whole(found_in + file)) << found_in + file << " is not the output\n" << r.err;
+    }
+    if (!mount_at.empty()) {
+        EXPECT_EQ(names_in(mount_at), std::vector<std::string>{}) << "the run wrote where the mount was";
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachKind, EarlierFileRemovedDuringTheRun, testing::ValuesIn(KINDS),
-                         [](const testing::TestParamInfo<FinishedKind>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EachKindAndChange, OutputFinishedAfterAChange,
+                         testing::ValuesIn(cases()),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
 
 }  // namespace

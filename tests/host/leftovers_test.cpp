@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "host/output/temporary.h"
 #include "test_support.h"
 
 namespace {
@@ -57,7 +56,7 @@ TEST_F(Leftovers, FilesOfRunsThatAreGoneAreNamedAndKept) {
         {".x.png.part" + dead + "-3", "x.png"},
         {".x.part" + dead + "-0.mp4", "x.mp4"},                 // the encoder's, with the extension
         {".x.mp4.part" + dead + "-1", "x.mp4"},                 // a recording kept aside
-        {temporary_name(long_name + ".png", "", std::stol(dead), 0), long_name + ".png"},  // cut, and hashed
+        {std::string(".").append(64, 'a') + "-8a14f869b64d644a.part" + dead + "-0", long_name + ".png"},  // cut, and hashed
         {"sub/.t.png.part" + dead + "-0", "sub/t.png"},         // beside the file the link leads to
         {".l.png.part" + dead + "-0", ""},                      // beside the link itself
         {".x.wav.part" + live + "-0", ""},                      // a run still there
@@ -122,7 +121,8 @@ TEST_F(Leftovers, EarlierContentKeptAsideIsNamedAndKept) {
         {".x.wav.earlier" + std::to_string(dead) + "-0", "x.wav"},
         {".x.png.earlier" + std::to_string(dead) + "-2", "x.png"},
         {".x.mp4.earlier" + std::to_string(dead) + "-0", "x.mp4"},
-        {earlier_copy_name(long_name + ".png", dead, 0), long_name + ".png"},  // cut, and hashed
+        {std::string(".").append(64, 'b') + "-f3a78f867477ebe0.earlier" + std::to_string(dead) + "-0",
+         long_name + ".png"},  // cut, and hashed
         {".x.wav.earlier" + std::to_string(getpid()) + "-0", ""},              // a run still there
         {".y.wav.earlier" + std::to_string(dead) + "-0", ""},                  // no output of the run
         {".x.earlier" + std::to_string(dead) + "-0.mp4", ""},                  // no extension form

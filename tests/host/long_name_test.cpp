@@ -95,7 +95,7 @@ TEST(LongNames, AKilledRunsLeftoverIsNamedBesideItsOwnNameOnly) {
     pid_t pid = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--headless", "--frames", "-1", "--wav", NAME_A},
                               err, out.path);
     ASSERT_GT(pid, 0);
-    const std::string leftover = temporary_name(NAME_A, "", pid, 0);
+    const std::string leftover = std::string(".").append(64, 'p') + "-bca903d0bb86f048.part" + std::to_string(pid) + "-0";
     wait_for_size(out.file(leftover), 45);
     kill(pid, SIGKILL);
     wait_program(pid, err, 30000);

@@ -2,13 +2,16 @@
 // at the name; only the file the run found or made is replaced at its end; an earlier WAV that a
 // rename would not replace whole stays as it was until the new sound is whole.
 #include <gtest/gtest.h>
+#include <dirent.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/output/hold.h"
@@ -146,26 +149,53 @@ TEST_F(OutputHold, AFileMovedOntoTheNameDuringTheRunIsKept) {
     }
 }
 
+// Whether the process has a file open whose path ends with name.
+bool has_open(pid_t pid, const std::string& name) {
+    std::string fds = "/proc/" + std::to_string(pid) + "/fd";
+    DIR* dir = opendir(fds.c_str());
+    if (!dir) return false;
+    bool found = false;
+    while (const dirent* entry = readdir(dir)) {
+        std::string link = link_of(fds + "/" + entry->d_name);
+        if (link.size() >= name.size() && link.compare(link.size() - name.size(), name.size(), name) == 0) found = true;
+    }
+    closedir(dir);
+    return found;
+}
+
 // Runs killed by SIGKILL at random moments of their start-up and first frames leave no empty file
 // at any output's name (a screenshot whose frame is never reached, the WAV file, the miss list):
 // a name has its whole output or nothing, and what a killed run may leave is hidden beside it.
-// A run that then goes to its end takes over the hold files left and removes them.
+// Each moment is counted from a state the run reaches, so that a slow machine meets every state
+// as a fast one does: its holds taken (before the WAV file is made), the WAV's header at its name,
+// the first frame's sound in it. A run that then goes to its end takes over the hold files left
+// and removes them.
 TEST_F(OutputHold, KilledRunsLeaveNoEmptyFileAtAName) {
     std::mt19937 random(20240607);
-    std::uniform_int_distribution<int> delay_us(0, 40000);
+    std::uniform_int_distribution<int> delay_us(0, 20000);
     const std::vector<std::string> args =
         words({"--wav", "k.wav", "--screenshot", "1000000000:s.png", "--dump-misses", "l.txt"});
+    const std::string wav = out.file("k.wav");
+    const std::vector<std::pair<const char*, std::function<bool(pid_t)>>> states = {
+        {"its holds taken", [](pid_t pid) { return has_open(pid, "/.k.wav.hold") || has_open(pid, "/.s.png.hold"); }},
+        {"the WAV's header at its name", [&wav](pid_t) { return file_size(wav) >= 44; }},
+        {"the first frame's sound", [&wav](pid_t) { return file_size(wav) > 44; }},
+    };
     std::string err = tools.file("err.txt");
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 42; ++i) {
+        const auto& [state, reached] = states[i % states.size()];
+        SCOPED_TRACE(std::string("killed after ") + state + ", run " + std::to_string(i));
         pid_t pid = start_program(MG_TEST_DRIVER, args, err, out.path);
         ASSERT_GT(pid, 0);
+        bool there = wait_until([&] { return reached(pid) || child_has_ended(pid); });
         usleep(delay_us(random));
         kill(pid, SIGKILL);
-        wait_program(pid, err, 30000);
+        RunResult r = wait_program(pid, err, 30000);
+        ASSERT_TRUE(there && r.status == 128 + SIGKILL) << "the run did not reach that state\n" << r.err;
         for (const char* name : {"k.wav", "s.png", "l.txt"})
-            EXPECT_NE(file_size(out.file(name)), 0) << "an empty " << name << " after kill " << i;
-        long wav = file_size(out.file("k.wav"));
-        EXPECT_TRUE(wav == -1 || wav >= 44) << "a WAV of " << wav << " bytes, short of its header, after kill " << i;
+            EXPECT_NE(file_size(out.file(name)), 0) << "an empty " << name;
+        long size = file_size(wav);
+        EXPECT_TRUE(size == -1 || size >= 44) << "a WAV of " << size << " bytes, short of its header";
         for (const std::string& name : names_in(out.path))
             if (name[0] != '.') std::remove(out.file(name).c_str());
     }

@@ -5,19 +5,15 @@
 #include <vector>
 
 #include "host/output/recording.h"
-#include "machine/timing.h"
 #include "test_support.h"
 
 TEST(RecordPipe, CommandLineAndOutputPath) {
     std::vector<std::string> words = record_command("mp4");
-    // The machine's frame rate to six places, from its clock and line timing: 59.185606 today.
-    const long long millionths = (CPU_CLOCK_HZ * 1000000 + CYCLES_PER_FRAME / 2) / CYCLES_PER_FRAME;
-    char rate[32];
-    std::snprintf(rate, sizeof rate, "%lld.%06lld", millionths / 1000000, millionths % 1000000);
-    // No name of the user's on it: the encoder writes the file it is handed.
+    // The machine's frame rate to six places (its 12 MHz clock over the 202752 cycles of a frame); no
+    // name of the user's on it: the encoder writes the file it is handed.
     const std::vector<std::string> expect = {
         "ffmpeg", "-loglevel", "error", "-xerror", "-y", "-f", "rawvideo", "-pix_fmt", "bgra", "-s", "320x224",
-        "-r", rate, "-i", "-", "-vf", "scale=640:448:flags=neighbor", "-c:v", "libx264",
+        "-r", "59.185606", "-i", "-", "-vf", "scale=640:448:flags=neighbor", "-c:v", "libx264",
         "-pix_fmt", "yuv420p", "-crf", "18", "-f", "mp4", "file:/proc/self/fd/3"};
     EXPECT_EQ(words, expect);
 }

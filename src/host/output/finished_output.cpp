@@ -85,12 +85,22 @@ FinishedOutput drop_nothing_written(const WrittenOutput& output) {
     return ended(Finish::earlier_kept);
 }
 
+// An output at its name in a folder no longer at the name's path (moved, or its mount unmounted)
+// is not where the name leads: its line says where it is.
+FinishedOutput with_folder_looked_at(const WrittenOutput& output, FinishedOutput finished) {
+    int error = errno;
+    finished.folder_left = finished.finish == Finish::at_name && !folder_still_at_name(output.target);
+    errno = error;
+    return finished;
+}
+
 }  // namespace
 
 FinishedOutput finish_written_output(const WrittenOutput& output, Written written) {
     FinishedOutput finished;
-    if (folder_gone(output.target) != FolderGone::no) {
-        // The folder the run found went, and the output with it: there is nowhere to keep it.
+    if (folder_gone(output.target) == FolderGone::removed) {
+        // The folder the run found went, and the output with it: there is nowhere to keep it. One
+        // whose mount was unmounted is still in its file system, and is finished there.
         finished = ended(Finish::folder_gone);
     } else if (written == Written::nothing) {
         finished = drop_nothing_written(output);
@@ -104,11 +114,11 @@ FinishedOutput finish_written_output(const WrittenOutput& output, Written writte
             if (close_error && written == Written::whole) written = Written::incomplete;
             finished = into_target ? ended(Finish::at_name) : put_part_at_name(output, written == Written::whole);
             finished.close_error = close_error;
-            return finished;
+            return with_folder_looked_at(output, finished);
         }
     }
     if (output.closes_fd) close(output.fd);
-    return finished;
+    return with_folder_looked_at(output, finished);
 }
 
 void say_not_at_name(const WrittenOutput& output, const FinishedOutput& finished) {
@@ -117,6 +127,8 @@ void say_not_at_name(const WrittenOutput& output, const FinishedOutput& finished
     case Finish::not_kept: say_not_kept(output.path, output.what, finished.kept); break;
     case Finish::folder_gone: say_folder_moved(output.path, output.what, output.target); break;
     case Finish::at_name:
+        if (finished.folder_left) say_folder_moved(output.path, output.what, output.target);
+        break;
     case Finish::earlier_kept: break;
     }
 }

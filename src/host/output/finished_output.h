@@ -1,8 +1,8 @@
-// The last step of an output written into its file as it comes (the WAV file, the recording):
-// once the writing has ended, whole or not, where that file ends, chosen here for both kinds, and
-// the lines that say where it is when that is not at its name. Each kind says a failed writing in
-// words of its own ("it is incomplete, holding ...", the encoder's "FILE is incomplete"); the
-// decision and its reasons are this step's.
+// The last step of every output (the screenshot, the WAV file, the recording): once the writing
+// has ended, whole or not, where its file ends, chosen here for all kinds, and the lines that say
+// where it is when that is not where its name leads. Each kind says a failed writing in words of
+// its own ("it is incomplete, holding ...", the encoder's "FILE is incomplete"); the decision and
+// its reasons are this step's.
 #pragma once
 
 #include <string>
@@ -21,7 +21,7 @@ struct WrittenOutput {
     // There was no earlier file to keep at the start: a file at the name now that the output was
     // not written into is not replaced.
     bool new_name = false;
-    const char* what = nullptr;  // the output in the lines' words: "sound", "recording"
+    const char* what = nullptr;  // the output in the lines' words: "picture", "sound", "recording"
 };
 
 // How far the writing got.
@@ -37,7 +37,7 @@ enum class Finish {
     earlier_kept,  // not whole, it replaced nothing: what is at the name is as it was, and what the
                    // output was written into is removed (never the file at the name)
     not_kept,      // its name was lost during the run, and no copy of it could be made (kept)
-    folder_gone,   // its folder was removed or unmounted during the run, and the output with it
+    folder_gone,   // its folder was removed during the run, and the output with it
 };
 
 struct FinishedOutput {
@@ -46,10 +46,13 @@ struct FinishedOutput {
     std::string reason;   // left_in: why it is not at its name
     KeptCopy kept;        // not_kept: why no copy was made
     int close_error = 0;  // errno of a failed close of fd (closes_fd), which made the writing incomplete
+    // at_name, but in a folder no longer at the name's path: moved, or its mount unmounted (the
+    // folder is still in its file system, maybe reached through another of its mounts)
+    bool folder_left = false;
 };
 
-// Puts the written output where it goes:
-// - its folder gone (core/kept_folder.h): nothing is done, folder_gone;
+// Puts the written output where it goes, in the folder the run found wherever that is now:
+// - its folder removed (core/kept_folder.h): nothing is done, folder_gone;
 // - written at its name or in place, and that name lost during the run (another file took it, or
 //   it was removed): a copy is kept beside the name, which takes the name where it is free
 //   (keep_lost_name, host/output/placement.h): at_name, left_in or not_kept;
@@ -60,12 +63,15 @@ struct FinishedOutput {
 //   else it is kept beside it (left_in), unless it is the earlier file the run found that stays at
 //   the name (earlier_kept);
 // - nothing written: what it was written into is removed (earlier_kept).
-// A step that fails leaves the output where it was written (left_in).
+// A step that fails leaves the output where it was written (left_in). An output that ends at its
+// name in a folder moved or unmounted during the run is folder_left.
 FinishedOutput finish_written_output(const WrittenOutput& output, Written written);
 
-// The line of an output that is not at its name (left_in, not_kept, folder_gone), the same for
-// every kind: "error: cannot write PATH: REASON; the WHAT was left in PART" (host/output/
-// placement.h: say_left_in, say_not_kept; host/output/moved_folder.h: say_folder_moved).
+// The line of an output that is not where its name leads (left_in, not_kept, folder_gone, and
+// at_name where folder_left), the same for every kind: "error: cannot write PATH: REASON; the
+// WHAT was left in PART" (host/output/placement.h: say_left_in, say_not_kept), "error: cannot
+// write PATH: its folder was moved during the run; the WHAT is in WHERE", ... (host/output/
+// moved_folder.h: say_folder_moved).
 void say_not_at_name(const WrittenOutput& output, const FinishedOutput& finished);
 
 // The lines of an output whose writing failed (error), in their words for a file that says what

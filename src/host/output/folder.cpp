@@ -48,7 +48,7 @@ int keep_output_folder(const std::string& path) {
     std::string folder, name;
     split(path, &folder, &name);
     if (kept(folder)) return 0;
-    int fd = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    int fd = open_kept_folder(folder);
     if (fd < 0) return -1;
     kept_folders.push_back(KeptFolder{folder, fd});
     return 0;
@@ -131,17 +131,38 @@ FolderGone folder_gone(const std::string& path) {
     return k ? folder_gone(k->fd) : FolderGone::no;
 }
 
-std::string shown_where(const std::string& path) {
+FolderNow folder_now(const std::string& path) {
     std::string name;
     const KeptFolder* k = kept_folder_of(path, &name);
-    if (!k || folder_still_at_name(path)) return shown_name(path.c_str());
-    FolderGone gone = folder_gone(k->fd);
-    if (gone != FolderGone::no) return shown_name(path.c_str()) + " (" + folder_gone_phrase(gone) + ")";
-    std::string moved_to = folder_path_now(k->fd);
-    if (moved_to.empty()) return shown_name(path.c_str()) + " (" + folder_gone_phrase(FolderGone::removed) + ")";
-    if (moved_to.back() != '/') moved_to.push_back('/');
-    moved_to += name;
-    return shown_name(moved_to.c_str());
+    return k ? folder_now(k->fd) : FolderNow{};
+}
+
+std::string file_path_now(const std::string& path) {
+    std::string name;
+    const KeptFolder* k = kept_folder_of(path, &name);
+    if (!k || folder_still_at_name(path)) return path;
+    FolderNow now = folder_now(k->fd);
+    if (now.path.empty()) return "";
+    std::string at = now.path;
+    if (at.back() != '/') at.push_back('/');
+    at += name;
+    // Through another mount, only a path that leads to the very file is named.
+    struct stat kept, there;
+    if (now.gone == FolderGone::unmounted &&
+        (fstatat(k->fd, name.c_str(), &kept, AT_SYMLINK_NOFOLLOW) != 0 || lstat(at.c_str(), &there) != 0 ||
+         kept.st_dev != there.st_dev || kept.st_ino != there.st_ino))
+        return "";
+    return at;
+}
+
+std::string shown_where(const std::string& path) {
+    std::string at = file_path_now(path);
+    if (!at.empty()) return shown_name(at.c_str());
+    FolderNow now = folder_now(path);
+    if (now.gone == FolderGone::unmounted)
+        return shown_name(path.c_str()) + " (" + folder_gone_phrase(now.gone) + "; it is in " + unreached_place(now) +
+               ")";
+    return shown_name(path.c_str()) + " (" + folder_gone_phrase(FolderGone::removed) + ")";
 }
 
 void close_output_folders() {

@@ -45,10 +45,20 @@ bool folder_still_at_name(const std::string& path);
 // Whether path's folder, which the run keeps, has left the tree of folders (core/kept_folder.h:
 // removed, or its file system unmounted); FolderGone::no for a folder the run has not kept.
 FolderGone folder_gone(const std::string& path);
+// Where path's folder, which the run keeps, is now (core/kept_folder.h: folder_now); for a folder
+// the run has not kept, still at its name.
+FolderNow folder_now(const std::string& path);
+// The path that leads to the file at path now: path itself where its folder is still at its name;
+// else through where the folder is now, also through another mount of its file system where its
+// own was unmounted (there only where the file found is the one at path, by its device and inode);
+// empty where no path reaches it.
+std::string file_path_now(const std::string& path);
 // How a message names the file at path (escaped, as core/shown_text.h shows names): path itself
 // where its folder is still at its name; else where the folder is now ("/x/d.old/.a.wav.part12-0"),
-// or, where it is gone, path followed by " (its folder was removed during the run)" (or
-// "unmounted").
+// also through another mount of its file system where its own was unmounted (the file found there
+// by its device and inode); where no path reaches it, path followed by " (its folder was removed
+// during the run)", or " (its folder was unmounted during the run; it is in that file system,
+// which is mounted nowhere now)".
 std::string shown_where(const std::string& path);
 
 // Closes every folder the run kept (when it lets its last hold go).

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "host/output/whole_file.h"
@@ -82,19 +83,16 @@ uint64_t png_file_size(int width, int height) {
     return 8 + (12 + 13) + (12 + zlib_size(raw_size(width, height))) + 12;
 }
 
-int png_write(const char* path, const uint32_t* pixels, int width, int height, std::string* left_in,
-              std::string* why) {
-    if (left_in) left_in->clear();
-    if (why) why->clear();
+int png_write(const char* path, const uint32_t* pixels, int width, int height, const char* what) {
     if (width <= 0 || height <= 0) {
         errno = EINVAL;
-        return -1;
+        return say_not_written(path, what, std::strerror(errno));
     }
     uint64_t raw_bytes = raw_size(width, height);
     uint64_t stream_bytes = zlib_size(raw_bytes);
     if (stream_bytes > 0x7FFFFFFF) {
         errno = EINVAL;
-        return -1;
+        return say_not_written(path, what, std::strerror(errno));
     }
     const uint64_t file_bytes = png_file_size(width, height);
     uint8_t* raw = static_cast<uint8_t*>(std::malloc(raw_bytes));
@@ -103,7 +101,7 @@ int png_write(const char* path, const uint32_t* pixels, int width, int height, s
         std::free(raw);
         std::free(file);
         errno = ENOMEM;
-        return -1;
+        return say_not_written(path, what, std::strerror(errno));
     }
     uint8_t* r = raw;
     for (int y = 0; y < height; ++y) {
@@ -149,7 +147,7 @@ int png_write(const char* path, const uint32_t* pixels, int width, int height, s
     uint8_t* iend = finish_chunk(idat, "IDAT", static_cast<uint32_t>(stream_bytes));
     finish_chunk(iend, "IEND", 0);
 
-    int result = write_whole_file(path, file, file_bytes, left_in, why);
+    int result = write_whole_file(path, file, file_bytes, what);
     int error = errno;
     std::free(file);
     errno = error;

@@ -12,6 +12,6 @@ uint32_t adler32_update(uint32_t adler, const uint8_t* data, size_t length);
 uint64_t png_file_size(int width, int height);
 
 // Writes width x height pixels of $AARRGGBB (alpha dropped) to path as a PNG file, put at its name
-// by write_whole_file (host/output/whole_file.h), whose results and *left_in and *why these are.
-int png_write(const char* path, const uint32_t* pixels, int width, int height, std::string* left_in = nullptr,
-              std::string* why = nullptr);
+// by write_whole_file (host/output/whole_file.h), whose result and lines (where what is given)
+// these are.
+int png_write(const char* path, const uint32_t* pixels, int width, int height, const char* what = nullptr);

@@ -35,11 +35,10 @@ bool wrote_recording(const RecordPipe& pipe) {
 }
 
 // How the run's line ends where what the encoder wrote is at the target's name: FILE is
-// incomplete, or, its folder moved, where that name is now.
-std::string incomplete_at_name(const RecordPipe& pipe) {
-    if (folder_still_at_name(pipe.target)) return "is incomplete";
-    return "was not written; its folder was moved during the run; the incomplete recording is in " +
-           shown_where(pipe.target);
+// incomplete, or, its folder moved or unmounted, where that name is now.
+std::string incomplete_at_name(const RecordPipe& pipe, const FinishedOutput& finished) {
+    if (!finished.folder_left) return "is incomplete";
+    return "was not written; " + folder_left_words("incomplete recording", pipe.target);
 }
 
 // Whether the encoder changed the earlier file it wrote in place: one that failed before it wrote
@@ -76,7 +75,7 @@ Written how_written(const RecordPipe& pipe, const char* failure) {
 // ended with what became of the file. -1.
 int say_failed_recording(const RecordPipe& pipe, const char* failure, const FinishedOutput& finished) {
     switch (finished.finish) {
-    case Finish::at_name: say_encoder_end(failure, pipe.path, incomplete_at_name(pipe)); break;
+    case Finish::at_name: say_encoder_end(failure, pipe.path, incomplete_at_name(pipe, finished)); break;
     case Finish::left_in:
         say_encoder_end(failure, pipe.path,
                         "was not written; what the encoder wrote was left in " + shown_where(finished.left_in));
@@ -84,7 +83,7 @@ int say_failed_recording(const RecordPipe& pipe, const char* failure, const Fini
     case Finish::earlier_kept: say_encoder_end(failure, pipe.path, "was not written"); break;
     case Finish::not_kept: say_not_kept(pipe.path, "recording", finished.kept); break;
     case Finish::folder_gone:
-        say_encoder_end(failure, pipe.path, "was not written; " + folder_gone_phrase(folder_gone(pipe.target)));
+        say_encoder_end(failure, pipe.path, "was not written; " + folder_gone_phrase(FolderGone::removed));
         break;
     }
     return -1;
@@ -222,12 +221,8 @@ int finish_recording(const RecordPipe& pipe, Ending ending, int status) {
     WrittenOutput output = written_output_of(pipe);
     FinishedOutput finished = finish_written_output(output, how_written(pipe, what));
     if (what) return say_failed_recording(pipe, what, finished);
-    if (finished.finish != Finish::at_name) {
-        say_not_at_name(output, finished);
-        return -1;
-    }
-    if (folder_still_at_name(pipe.target)) return 0;
-    say_folder_moved(pipe.path, "recording", pipe.target);
+    if (finished.finish == Finish::at_name && !finished.folder_left) return 0;
+    say_not_at_name(output, finished);
     return -1;
 }
 

@@ -70,13 +70,13 @@ void record_frame(RecordPipe* pipe, const uint32_t* pixels, size_t pixel_count);
 // where there was no earlier file (none, or an empty one), or is the file written in place and
 // changed, or "FILE was not written" when an earlier file was left as it was or the encoder
 // wrote nothing (its file is removed, also one at FILE's name). Where the recording's folder was
-// moved during the run, the recording ends as above in the folder the run found, and a recording
-// at FILE's name there is said as host/output/moved_folder.h says ("error: cannot write FILE: its
-// folder was moved during the run; the recording is in WHERE"); an incomplete one ends the
-// encoder's line with "was not written; its folder was moved during the run; the incomplete
-// recording is in WHERE"; every other line names WHERE where the file is now
-// (host/output/folder.h, shown_where). Where the folder was removed (or its file system
-// unmounted, "unmounted"): "error: cannot write FILE: its folder was removed during the run, and
-// the recording with it", or the encoder's line ending "was not written; its folder was removed
+// moved or unmounted during the run, the recording ends as above in the folder the run found, and
+// a recording at FILE's name there is said as host/output/moved_folder.h says ("error: cannot
+// write FILE: its folder was moved during the run; the recording is in WHERE", "...: its folder
+// was unmounted during the run; the recording is in WHERE", ...); an incomplete one ends the
+// encoder's line with "was not written; " and those words for "the incomplete recording"; every
+// other line names WHERE where the file is now (host/output/folder.h, shown_where). Where the
+// folder was removed: "error: cannot write FILE: its folder was removed during the run, and the
+// recording with it", or the encoder's line ending "was not written; its folder was removed
 // during the run"; -1.
 int record_close(RecordPipe* pipe);

@@ -92,12 +92,12 @@ int finish_streamed_file(StreamedFile* file, const StreamedEnd& end) {
     output.what = end.what;
     FinishedOutput finished = finish_written_output(output, end.error ? Written::incomplete : Written::whole);
     file->fd = -1;
-    file->at_target = finished.finish == Finish::at_name;
     int error = end.error ? end.error : finished.close_error;
     switch (finished.finish) {
     case Finish::at_name:
-        if (!error) return whole(end);
-        say_incomplete(file->path, error, end.holds);
+        if (error) say_incomplete(file->path, error, end.holds);
+        if (!finished.folder_left) return error ? -1 : whole(end);
+        say_not_at_name(output, finished);
         return -1;
     case Finish::earlier_kept: say_left_as_it_was(file->path, error); return -1;
     case Finish::left_in:

@@ -13,7 +13,6 @@ struct StreamedFile {
     std::string target;  // path, or where the symlinks along it lead
     Placement placement = Placement::at_name;  // where it is written (host/output/opening.h)
     std::string part;  // beside, copied_in: the temporary file ".NAME.partPID-N", put in place at the end
-    bool at_target = false;  // once finished: the output (whole or not) is at target, not beside it
 };
 
 // Opens the file the output is written into: where there is no earlier file to keep (no file,
@@ -50,10 +49,10 @@ struct StreamedEnd {
 // chooses: renamed into place, or copied over the earlier file's content and removed (only over
 // the file the run found at the name; another file is kept, "...: another file took its name
 // during the run; the <what> was left in <temporary file>"). 0, or -1 when path was not written
-// whole: where the folder the run found was removed (or its file system unmounted) during the
-// run, "error: cannot write <path>: its folder was removed during the run, and the <what> with
-// it" ("unmounted"); after a failed write the file at path, or an empty earlier one, or a free
-// name, holds what was written ("error: cannot write <path>: <reason>; it is incomplete, holding
+// whole where its name leads: where the folder the run found was moved, removed or unmounted
+// during the run, the line of host/output/moved_folder.h ("error: cannot write <path>: its folder
+// was removed during the run, and the <what> with it", ...); after a failed write the file at
+// path, or an empty earlier one, or a free name, holds what was written ("error: cannot write <path>: <reason>; it is incomplete, holding
 // <holds>"), a full earlier file being left as it was ("...; it was left as it was"); a file
 // another run holds is not replaced ("...: another run is writing it; the <what> was left in
 // <temporary file>"), nor is anything when the rename itself fails ("...: <reason>; the <what>

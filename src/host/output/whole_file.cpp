@@ -4,9 +4,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 
+#include "core/shown_text.h"
 #include "core/write_all_at.h"
 #include "host/output/file_system.h"
+#include "host/output/finished_output.h"
 #include "host/output/folder.h"
 #include "host/output/hold.h"
 #include "host/output/opening.h"
@@ -46,29 +50,42 @@ bool write_new_file(int fd, const uint8_t* data, size_t n, bool synced) {
 
 // The picture could not be opened at its name, its check before the first frame passed: what is
 // there now (a pipe, a link, a folder moved onto it) is left alone, and the picture is kept whole
-// in a temporary file beside the name instead, for the error line to name. -1 with errno set
-// (and *why), *left_in the temporary where one was made.
-int keep_beside_the_name(const char* path, int error, const uint8_t* data, size_t n, std::string* left_in,
-                         std::string* why) {
+// in a temporary file beside the name instead, for the line to name; its folder removed, it is
+// nowhere. -1 with errno set.
+int keep_beside_the_name(const char* path, int error, const uint8_t* data, size_t n, const char* what) {
     std::string target;
-    if (left_in == nullptr || output_target_of(path, &target) != LinkWalk::followed) {
+    if (!what || output_target_of(path, &target) != LinkWalk::followed) {
         errno = error;
-        return -1;
+        return say_not_written(path, what, std::strerror(error));
     }
-    if (why) *why = what_is_in_the_way(target, error);
-    std::string part;
-    int fd = open_beside(target, "", &part);
-    if (fd >= 0 && write_new_file(fd, data, n, false))
-        *left_in = part;
-    else if (fd >= 0)
-        folder_unlink(part);
+    WrittenOutput output;
+    output.path = path;
+    output.target = target;
+    output.what = what;
+    FinishedOutput finished;
+    if (folder_gone(target) == FolderGone::removed) {
+        finished.finish = Finish::folder_gone;
+    } else {
+        std::string why = what_is_in_the_way(target, error);
+        std::string part;
+        int fd = open_beside(target, "", &part);
+        bool kept = fd >= 0 && write_new_file(fd, data, n, false);
+        if (fd >= 0 && !kept) folder_unlink(part);
+        errno = error;
+        if (!kept) return say_not_written(path, what, why);
+        finished.finish = Finish::left_in;
+        finished.left_in = part;
+        finished.reason = why;
+    }
+    say_not_at_name(output, finished);
     errno = error;
     return -1;
 }
 
 // Where the folder takes no new file: the bytes go straight over the earlier file, which the run
-// found there, the room they take beyond its size written first.
-int write_over_in_place(int fd, const OutputFile& out, const uint8_t* data, size_t n, std::string* why) {
+// found there, the room they take beyond its size written first. fd stays open for the last step;
+// false, fd closed, with errno set (and *why, where another file is at the name, which is kept).
+bool write_over_in_place(int fd, const OutputFile& out, const uint8_t* data, size_t n, std::string* why) {
     Renamed allowed = in_place_allowed(out.target);
     bool ok = allowed == Renamed::done && writes_held_file(fd, out.target) && name_holds(fd, out.target);
     int error = errno;
@@ -76,54 +93,62 @@ int write_over_in_place(int fd, const OutputFile& out, const uint8_t* data, size
         bool intact;
         ok = write_over(fd, data, n, &intact);
         error = errno;
-    } else if (why) {
-        // Another file than the one the run found is at the name (or none is): it is kept.
+    } else {
         *why = renamed_reason(allowed == Renamed::done ? Renamed::taken : allowed);
     }
-    if (close(fd) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
+    if (!ok) close(fd);
     errno = error;
-    return ok ? 0 : -1;
+    return ok;
 }
 
 }  // namespace
 
-int write_whole_file(const char* path, const uint8_t* data, size_t n, std::string* left_in, std::string* why) {
-    if (left_in) left_in->clear();
-    if (why) why->clear();
+int say_not_written(const char* path, const char* what, const std::string& reason) {
+    int error = errno;
+    if (what) std::fprintf(stderr, "error: cannot write %s: %s\n", shown_name(path).c_str(), reason.c_str());
+    errno = error;
+    return -1;
+}
+
+int write_whole_file(const char* path, const uint8_t* data, size_t n, const char* what) {
     // Written beside the file and renamed into place, so that the file is whole or as it was;
     // or, where that rename would not replace the file whole (host/output/opening.h), written
     // beside it, synced, and copied over it, the temporary removed only once the copy is whole
     // and synced: a run killed at any point leaves the earlier picture or the new one whole.
     OutputFile out;
     int fd = open_output_file(path, &out, "", WhenNew::beside, InPlace::copied);
-    if (fd < 0) return keep_beside_the_name(path, errno, data, n, left_in, why);
-    if (out.placement == Placement::in_place) return write_over_in_place(fd, out, data, n, why);
-    bool copied_in = out.placement == Placement::copied_in;
-    if (!write_new_file(fd, data, n, copied_in)) {
+    if (fd < 0) return keep_beside_the_name(path, errno, data, n, what);
+    WrittenOutput output;
+    output.path = path;
+    output.target = out.target;
+    output.part = out.part;
+    output.placement = out.placement;
+    output.what = what ? what : "picture";
+    if (out.placement == Placement::in_place) {
+        std::string why;
+        if (!write_over_in_place(fd, out, data, n, &why))
+            return say_not_written(path, what, why.empty() ? std::strerror(errno) : why);
+        output.fd = fd;
+        output.closes_fd = true;
+    } else if (!write_new_file(fd, data, n, out.placement == Placement::copied_in)) {
         int error = errno;
         folder_unlink(out.part);
         errno = error;
-        return -1;
+        return say_not_written(path, what, std::strerror(errno));
     }
-    bool intact = true;
-    std::string earlier_in;
-    struct stat st;
-    Renamed placed = Renamed::failed;
-    if (copied_in && (folder_lstat(out.target, &st) == 0 || errno != ENOENT))
-        placed = copy_into_place(out.part, out.target, &intact, &earlier_in);
-    else  // a file renamed over the earlier one, or the earlier one removed during the run
-        placed = rename_into_place(out.part, out.target, true);
-    if (placed == Renamed::done) return 0;
+    // The last step, as the WAV file's and the recording's.
+    FinishedOutput finished = finish_written_output(output, Written::whole);
+    if (finished.close_error) {
+        errno = finished.close_error;
+        return say_not_written(path, what, std::strerror(errno));
+    }
+    if (finished.finish == Finish::at_name && !finished.folder_left) return 0;
+    if (finished.finish == Finish::earlier_kept) return say_not_written(path, what, std::strerror(errno));
     int error = errno;
-    if (why) *why = copy_failure_reason(placed, intact, earlier_in);
-    // The whole output stays where it is, for the error line to name.
-    if (left_in)
-        *left_in = out.part;
-    else
-        folder_unlink(out.part);
+    if (what)
+        say_not_at_name(output, finished);
+    else if (finished.finish == Finish::left_in)
+        folder_unlink(finished.left_in);  // no line names it
     errno = error;
     return -1;
 }

@@ -7,21 +7,25 @@
 
 // Writes the n bytes of data as the file at path. The symlinks along path are followed where
 // open() would follow them (host/output/name.h; else EACCES), as the run looked them up at its
-// hold. The bytes are written under a temporary name beside the file and renamed into place, an
-// earlier file's mode and owner given to it; where such a rename would not replace the file whole
-// (host/output/opening.h) the temporary is synced and copied over the file itself, the room it
-// takes beyond the earlier file's size written first, and removed only once that copy is whole
-// and synced, so that a run killed at any point leaves the earlier file or the new one whole.
-// Only where the folder takes no new file are the bytes written straight over the file. Only the
-// file the run found at its hold (host/output/hold.h) is replaced or written over: where another
-// file is at the name now, or one another run holds, it is kept and the bytes are written beside
-// it. Returns 0, or -1 with errno set when the file cannot be created or written completely, or
-// did not take the name; *why (where given) then gets a reason that errno does not tell
-// ("another file took its name during the run", "another run is writing it", "it is a pipe", "it
-// is a symbolic link": what is at the name now where it is no regular file). Where the whole
-// output did not take the name (also where something that is no file is at it now), it is kept
-// under its temporary name, which *left_in gets (without left_in it is removed). On failure path
-// is as it was before, but for a copy in place that failed past its first step (*why then ends
-// ", and it is incomplete"), or a write straight over the file.
-int write_whole_file(const char* path, const uint8_t* data, size_t n, std::string* left_in = nullptr,
-                     std::string* why = nullptr);
+// hold. The bytes are written under a temporary name beside the file, and that file goes to the
+// name through the last step every output takes (host/output/finished_output.h): renamed into
+// place, an earlier file's mode and owner given to it, or, where such a rename would not replace
+// the file whole (host/output/opening.h), copied over the file itself, so that a run killed at any
+// point leaves the earlier file or the new one whole. Only where the folder takes no new file are
+// the bytes written straight over the file. Only the file the run found at its hold
+// (host/output/hold.h) is replaced or written over: where another file is at the name now, or
+// one another run holds, it is kept and the bytes are written beside it. Where something that is
+// no regular file is at the name now ("it is a pipe", "it is a symbolic link", ...) the output
+// is kept beside it likewise.
+//
+// Returns 0 where the output is at its name, in the folder still at its path; else -1 with
+// errno set, after the line that says why and where the output is, where what (the output in
+// the lines' words: "picture") is given: the last step's (host/output/finished_output.h:
+// say_not_at_name, also for a folder moved, removed or unmounted during the run), or "error:
+// cannot write PATH: REASON" where the output is nowhere but, as far as it was written, at its
+// name. Without what nothing is said, and nothing is kept beside the name.
+int write_whole_file(const char* path, const uint8_t* data, size_t n, const char* what = nullptr);
+
+// The line of an output that is nowhere but, as far as it was written, at its name: "error:
+// cannot write PATH: REASON", where what is given. -1, errno as it was.
+int say_not_written(const char* path, const char* what, const std::string& reason);
