@@ -24,6 +24,12 @@ std::string warning(const std::string& name, const std::string& beside) {
     return "warning: " + name + " beside " + beside + " was left by a run that was killed or crashed, or whose last step failed; it may hold that run's output: keep it under another name, or remove it\n";
 }
 
+std::string earlier_warning(const std::string& name, const std::string& beside) {
+    return "warning: " + name + " beside " + beside + " holds what " + beside + " held before a run that was killed or "
+           "crashed began to copy its output over it; this run leaves it as it is, and it may be removed once it is not "
+           "needed\n";
+}
+
 class Leftovers : public testing::Test {
 protected:
     void SetUp() override {
@@ -141,10 +147,7 @@ TEST_F(Leftovers, EarlierContentKeptAsideIsNamedAndKept) {
         if (c.beside.empty()) {
             EXPECT_EQ(run.err.find("warning: " + c.name + " beside"), std::string::npos) << run.err;
         } else {
-            std::string line = "warning: " + c.name + " beside " + c.beside + " holds what " + c.beside +
-                               " held before a run that was killed or crashed began to copy its output over it: if " +
-                               c.beside + " is now neither that nor the run's output whole, copy this file back over " +
-                               c.beside + "; else remove it\n";
+            std::string line = earlier_warning(c.name, c.beside);
             size_t at = run.err.find(line);
             EXPECT_LT(at, first_frame) << run.err;
             EXPECT_EQ(run.err.find(line, at + 1), std::string::npos) << "named twice\n" << run.err;
@@ -153,4 +156,81 @@ TEST_F(Leftovers, EarlierContentKeptAsideIsNamedAndKept) {
     }
     EXPECT_EQ(run.err.find(empty), std::string::npos) << run.err;
     EXPECT_EQ(file_size(out.file(empty)), -1) << "an empty copy is kept";
+}
+
+// Only a file at a copy's name that can be one the program made (a regular file with one link,
+// the file's owner's or the user's own, no mode bit the file has not) is named as what the file
+// held before; whatever else is there is left as it is, empty or not, and not named.
+TEST_F(Leftovers, OnlyACopyTheProgramCouldHaveMadeIsNamed) {
+    const long dead = gone_pid();
+    const bool root = geteuid() == 0;
+    // Sticky and open to all, as /tmp is: where another user may put a file at any free name.
+    ASSERT_EQ(chmod(out.path.c_str(), 01777), 0);
+    write_text(out.file("x.wav"), "what x.wav holds now");
+    ASSERT_EQ(chmod(out.file("x.wav").c_str(), 0640), 0);
+    write_text(out.file("elsewhere"), "what was there before");
+    struct Case {
+        const char* what;
+        bool named;
+        bool needs_root;
+        bool (*make)(const std::string& at, const std::string& dir);
+    } cases[] = {
+        {"the user's own copy", true, false,
+         [](const std::string& at, const std::string&) {
+             write_text(at, "what was there before");
+             return chmod(at.c_str(), 0600) == 0;
+         }},
+        {"another user's file", false, true,
+         [](const std::string& at, const std::string&) {
+             write_text(at, "EVIL");
+             return chown(at.c_str(), 65534, 65534) == 0 && chmod(at.c_str(), 0600) == 0;
+         }},
+        {"another user's empty file", false, true,
+         [](const std::string& at, const std::string&) {
+             write_text(at, "");
+             return chown(at.c_str(), 65534, 65534) == 0 && chmod(at.c_str(), 0600) == 0;
+         }},
+        {"a file with another hard link", false, false,
+         [](const std::string& at, const std::string& dir) {
+             return chmod((dir + "/elsewhere").c_str(), 0600) == 0 && link((dir + "/elsewhere").c_str(), at.c_str()) == 0;
+         }},
+        {"a symbolic link", false, false,
+         [](const std::string& at, const std::string&) { return symlink("elsewhere", at.c_str()) == 0; }},
+        {"a mode wider than the file's", false, false,
+         [](const std::string& at, const std::string&) {
+             write_text(at, "what was there before");
+             return chmod(at.c_str(), 0644) == 0;
+         }},
+        {"a set-user-id bit", false, false,
+         [](const std::string& at, const std::string&) {
+             write_text(at, "what was there before");
+             return chmod(at.c_str(), 04600) == 0;
+         }},
+    };
+    std::string skipped;
+    std::vector<std::pair<const Case*, std::string>> made;
+    for (const Case& c : cases) {
+        if (c.needs_root && !root) {
+            skipped += std::string("; ") + c.what;
+            continue;
+        }
+        std::string name = ".x.wav.earlier" + std::to_string(dead) + "-" + std::to_string(made.size());
+        ASSERT_TRUE(c.make(out.file(name), out.path)) << c.what;
+        made.emplace_back(&c, name);
+    }
+    std::vector<std::pair<std::string, std::string>> before;
+    for (const auto& [c, name] : made) before.emplace_back(name, link_of(out.file(name)) + text_of(out.file(name)));
+
+    RunResult run = driver({"--wav", "x.wav"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (size_t i = 0; i < made.size(); ++i) {
+        const auto& [c, name] = made[i];
+        SCOPED_TRACE(c->what);
+        EXPECT_EQ(run.err.find(earlier_warning(name, "x.wav")) != std::string::npos, c->named) << run.err;
+        if (!c->named) { EXPECT_EQ(run.err.find(name), std::string::npos) << run.err; }
+        struct stat st;
+        ASSERT_EQ(lstat(out.file(name).c_str(), &st), 0) << "removed";
+        EXPECT_EQ(link_of(out.file(name)) + text_of(out.file(name)), before[i].second) << "changed";
+    }
+    if (!skipped.empty()) GTEST_SKIP() << "making a file owned by another user takes root: not run" << skipped;
 }

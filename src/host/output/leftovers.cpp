@@ -24,12 +24,14 @@ namespace {
 // writing now, or one of another user) may still be writing it.
 bool process_gone(long pid) { return pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
 
-// The regular files in target's folder whose name left_by says a process made (its id in *pid)
-// and whose process is gone, sorted by name; an empty one holds nothing of that run's (a check's
-// trial, or a file killed before its first byte) and goes without a word. One that a process
-// still writes (a killed run's encoder, which finishes its file after the run) is none.
-template <typename LeftBy>
-std::vector<std::string> left_by_gone_runs(const std::string& target, LeftBy left_by) {
+// The regular files in target's folder whose name left_by says a process made (its id in *pid),
+// whose process is gone and that may_be_made (given their lstat) finds the program could have
+// made, sorted by name; an empty one holds nothing of that run's (a check's trial, or a file
+// killed before its first byte) and goes without a word. One that a process still writes (a
+// killed run's encoder, which finishes its file after the run) is none; another file at such a
+// name is left alone.
+template <typename LeftBy, typename MayBeMade>
+std::vector<std::string> left_by_gone_runs(const std::string& target, LeftBy left_by, MayBeMade may_be_made) {
     std::string folder, base;
     split_name(target.c_str(), &folder, &base);
     std::vector<std::string> found;
@@ -41,7 +43,8 @@ std::vector<std::string> left_by_gone_runs(const std::string& target, LeftBy lef
         if (!left_by(name, base, &pid) || !process_gone(pid)) continue;
         std::string path = folder == "/" ? "/" + name : folder + "/" + name;
         struct stat st;
-        if (folder_lstat(path, &st) != 0 || !S_ISREG(st.st_mode) || temporary_being_written(path)) continue;
+        if (folder_lstat(path, &st) != 0 || !S_ISREG(st.st_mode) || !may_be_made(st) || temporary_being_written(path))
+            continue;
         if (st.st_size == 0) {
             folder_unlink(path);
             continue;
@@ -56,26 +59,39 @@ std::vector<std::string> left_by_gone_runs(const std::string& target, LeftBy lef
 }  // namespace
 
 std::vector<std::string> leftovers_beside(const std::string& target, const std::string& extension) {
-    return left_by_gone_runs(target, [&extension](const std::string& name, const std::string& base, long* pid) {
-        return is_temporary_of(name, base, extension, pid);
-    });
+    return left_by_gone_runs(
+        target,
+        [&extension](const std::string& name, const std::string& base, long* pid) {
+            return is_temporary_of(name, base, extension, pid);
+        },
+        [](const struct stat&) { return true; });
 }
 
 std::vector<std::string> earlier_copies_beside(const std::string& target) {
-    return left_by_gone_runs(target, is_earlier_copy_of);
+    struct stat file;
+    bool file_there = folder_lstat(target, &file) == 0 && S_ISREG(file.st_mode);
+    // As keep_earlier_aside (host/output/undo_copy.h) makes a copy: one link, the file's owner or
+    // the user's own, no mode bit the file has not (and no set-id or sticky bit). Whatever else is
+    // at such a name (another user's file, a hard link to one) is never vouched for as the file's
+    // earlier content.
+    return left_by_gone_runs(target, is_earlier_copy_of, [&](const struct stat& st) {
+        mode_t allowed = file_there ? file.st_mode & 0777 : 0777;
+        bool owner = st.st_uid == geteuid() || (file_there && st.st_uid == file.st_uid);
+        return st.st_nlink == 1 && owner && (st.st_mode & 07777 & ~allowed) == 0;
+    });
 }
 
 namespace {
 
-// The line of an earlier file's copy that a killed run left beside target.
+// The line of an earlier file's copy that a killed run left beside target. It gives no advice to
+// copy it back: read once this run has written target, that would put stale bytes over the run's
+// own output.
 void warn_of_earlier_copy(const std::string& path, const std::string& target) {
     std::string folder, name, shown_target = shown_name(target.c_str());
     split_name(path.c_str(), &folder, &name);
     std::fprintf(stderr, "warning: %s beside %s holds what %s held before a run that was killed or crashed began to "
-                 "copy its output over it: if %s is now neither that nor the run's output whole, copy this file back "
-                 "over %s; else remove it\n",
-                 shown_name(name.c_str()).c_str(), shown_target.c_str(), shown_target.c_str(), shown_target.c_str(),
-                 shown_target.c_str());
+                 "copy its output over it; this run leaves it as it is, and it may be removed once it is not needed\n",
+                 shown_name(name.c_str()).c_str(), shown_target.c_str(), shown_target.c_str());
 }
 
 }  // namespace

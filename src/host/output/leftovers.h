@@ -18,7 +18,10 @@ std::vector<std::string> leftovers_beside(const std::string& target, const std::
 
 // The copies of an earlier file (host/output/undo_copy.h) beside target that a run that is gone
 // left, sorted by name: each may hold what target held before that run's output was copied over
-// it. An empty one holds nothing (its making was cut short) and is removed instead.
+// it. Only a file that can be one the program made counts: a regular file with one link, owned by
+// target's owner or by the user running, with no mode bit target has not (where no file is at
+// target: the user's own, no set-id bit); another file at such a name is left alone. An empty
+// one holds nothing (its making was cut short) and is removed instead.
 std::vector<std::string> earlier_copies_beside(const std::string& target);
 
 // One "warning:" line for each leftover beside a file that a --record, --wav or --screenshot of

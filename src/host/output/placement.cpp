@@ -187,9 +187,9 @@ Renamed copy_into_place(const std::string& part, const std::string& target, bool
     // The earlier content stays beside the file only where the file may hold neither it nor the
     // output whole; a run killed before this point leaves the whole output in part.
     if (ok || *intact)
-        drop_earlier_copy(earlier);
-    else if (earlier_in)
-        *earlier_in = earlier.copy;
+        drop_earlier_copy(&earlier);
+    else if (std::string kept = leave_earlier_copy(&earlier, target); earlier_in)
+        *earlier_in = kept;
     if (ok) folder_unlink(part);
     errno = error;
     return ok ? Renamed::done : result;

@@ -10,6 +10,7 @@
 
 #include "core/access_acl.h"
 #include "host/output/folder.h"
+#include "host/output/placement.h"
 #include "host/output/temporary.h"
 
 namespace {
@@ -49,6 +50,14 @@ bool give_owner_and_mode(int fd, int earlier_fd, const struct stat& earlier) {
     return give_access_rights(fd, acl, copy_mode(earlier, group));
 }
 
+// Removes path only where it still leads to the file fd is open on: a file another hand moved onto
+// the name is kept.
+void remove_if_same(int fd, const std::string& path) {
+    int error = errno;
+    if (name_holds(fd, path)) folder_unlink(path);
+    errno = error;
+}
+
 // The path beside target of the copy's name at attempt.
 std::string copy_path(const std::string& target, int attempt) {
     size_t slash = target.rfind('/');
@@ -64,8 +73,21 @@ int open_copy(const std::string& target, std::string* being_made) {
     being_made->clear();
     int fd = folder_open_itself(target, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return fd;
-    fd = open_beside(target, "", being_made, 0600);
-    if (fd < 0) being_made->clear();
+    int written = open_beside(target, "", being_made, 0600);
+    if (written < 0) {
+        being_made->clear();
+        return -1;
+    }
+    // open_beside's descriptor only writes, and the copy is read back through its own descriptor:
+    // opened again through the descriptor's link, while the file is still the run's at mode 0600.
+    fd = open(("/proc/self/fd/" + std::to_string(written)).c_str(), O_RDWR | O_CLOEXEC);
+    int error = errno;
+    if (fd < 0) {
+        remove_if_same(written, *being_made);
+        being_made->clear();
+    }
+    close(written);
+    errno = error;
     return fd;
 }
 
@@ -116,38 +138,29 @@ bool keep_earlier_aside(int fd, const std::string& target, EarlierContent* earli
     ok = ok && give_owner_and_mode(copy, fd, st) && fsync(copy) == 0;
     bool named = ok && name_copy(copy, target, being_made, &path);
     ok = named && sync_folder(target);
-    int error = errno;
-    close(copy);
     if (!ok) {
-        if (named) folder_unlink(path);
-        else if (!being_made.empty()) folder_unlink(being_made);
+        int error = errno;
+        remove_if_same(copy, named ? path : being_made);
+        close(copy);
         errno = error;
         return false;
     }
     earlier->copy = path;
+    earlier->fd = copy;
     return true;
 }
 
 bool put_earlier_back(int fd, const EarlierContent& earlier) {
-    int copy = -1;
-    if (!earlier.copy.empty()) {
-        copy = folder_open(earlier.copy, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        if (copy < 0) return false;
-    }
     struct stat st;
     bool ok = fstat(fd, &st) == 0;
     // Where the earlier file had holes (within its size), what the copy wrote there goes.
     uint64_t at = 0;
     for (const DataRange& range : earlier.data) {
-        ok = ok && clear_range(fd, at, range.start) && copy_range(copy, fd, range.start, range.end);
+        ok = ok && clear_range(fd, at, range.start) && copy_range(earlier.fd, fd, range.start, range.end);
         at = range.end;
     }
     ok = ok && clear_range(fd, at, earlier.size);
-    ok = ok && ftruncate(fd, static_cast<off_t>(earlier.size)) == 0 && fsync(fd) == 0;
-    int error = errno;
-    if (copy >= 0) close(copy);
-    errno = error;
-    return ok;
+    return ok && ftruncate(fd, static_cast<off_t>(earlier.size)) == 0 && fsync(fd) == 0;
 }
 
 void give_back_room(int fd, const EarlierContent& earlier, uint64_t reserved, bool holds_earlier) {
@@ -171,9 +184,32 @@ void give_back_room(int fd, const EarlierContent& earlier, uint64_t reserved, bo
     errno = error;
 }
 
-void drop_earlier_copy(const EarlierContent& earlier) {
-    if (earlier.copy.empty()) return;
+void drop_earlier_copy(EarlierContent* earlier) {
+    if (earlier->fd < 0) return;
     int error = errno;
-    folder_unlink(earlier.copy);
+    remove_if_same(earlier->fd, earlier->copy);
+    close(earlier->fd);
+    earlier->fd = -1;
     errno = error;
+}
+
+std::string leave_earlier_copy(EarlierContent* earlier, const std::string& target) {
+    if (earlier->fd < 0) return {};
+    int error = errno;
+    std::string kept;
+    if (name_holds(earlier->fd, earlier->copy)) {
+        kept = earlier->copy;
+    } else {
+        // Another file was moved onto the copy's name (which a line must not name as the earlier
+        // content): the run's own copy is copied again, to a free name.
+        EarlierContent again;
+        if (keep_earlier_aside(earlier->fd, target, &again)) {
+            kept = again.copy;
+            close(again.fd);
+        }
+    }
+    close(earlier->fd);
+    earlier->fd = -1;
+    errno = error;
+    return kept;
 }
