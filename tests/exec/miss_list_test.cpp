@@ -28,6 +28,7 @@
 #include "core/miss_list_mark.h"
 #include "core/miss_list_rewrite.h"
 #include "exec_fixture.h"
+#include "ext4_image.h"
 #include "miss_list_test_support.h"
 
 namespace {
@@ -70,34 +71,6 @@ struct SmallTmpfs {
             if (empty < 0) break;
             close(empty);
         }
-    }
-};
-
-// An ext4 file system in an image file (image), mounted at path through a loop device while this
-// lives (it takes root and the tools: mounted tells). ext4 keeps the blocks a reservation took
-// where it failed part way; tmpfs gives them back itself.
-struct Ext4Image {
-    std::string image, path, device;
-    bool mounted = false;
-    Ext4Image(const std::string& at, off_t bytes) : image(at + ".img"), path(at) {
-        fs::create_directories(path);
-        int fd = open(image.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        bool made = fd >= 0 && ftruncate(fd, bytes) == 0;
-        if (fd >= 0) close(fd);
-        if (!made || std::system(("mkfs.ext4 -q -F '" + image + "' >/dev/null 2>&1").c_str()) != 0) return;
-        FILE* attached = popen(("losetup -f --show '" + image + "' 2>/dev/null").c_str(), "r");
-        if (!attached) return;
-        char line[256] = {};
-        if (std::fgets(line, sizeof line, attached)) device = std::string(line, std::strcspn(line, "\n"));
-        pclose(attached);
-        mounted = !device.empty() && mount(device.c_str(), path.c_str(), "ext4", 0, nullptr) == 0;
-    }
-    ~Ext4Image() {
-        if (mounted && umount(path.c_str()) != 0) umount2(path.c_str(), MNT_DETACH);
-        if (!device.empty()) {
-            [[maybe_unused]] int detached = std::system(("losetup -d " + device).c_str());
-        }
-        fs::remove(image);
     }
 };
 
@@ -467,8 +440,8 @@ TEST_F(MissList, FullDiskLeavesAListRewrittenInPlaceWhole) {
 // list to grow to it: the reservation of that room fails part way, and the blocks it took past
 // the list's end are given back, the list left as it was.
 TEST_F(MissList, AReservationThatFailsPartWayGivesItsRoomBack) {
-    Ext4Image ext4((dir / "ext4").string(), 8 << 20);
-    if (!ext4.mounted) GTEST_SKIP() << "no ext4 image can be mounted on a loop device here (it takes root)";
+    Ext4Image ext4(dir.string(), 8 << 20);
+    if (!ext4.unavailable.empty()) GTEST_SKIP() << ext4.unavailable;
     path = ext4.path + "/misses.txt";
     const std::string old_list = "00A000\n";
     write_file(old_list);

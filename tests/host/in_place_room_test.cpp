@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <linux/fiemap.h>
 #include <linux/fs.h>
-#include <linux/loop.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -20,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "ext4_image.h"
 #include "test_support.h"
 
 namespace {
@@ -43,86 +43,6 @@ long free_bytes(const std::string& folder) {
     struct statvfs st;
     return statvfs(folder.c_str(), &st) == 0 ? long(st.f_bavail * st.f_frsize) : -1;
 }
-
-// An ext4 file system of a few MB in an image file on a loop device, mounted on a fresh folder;
-// unmounted when done (also when a check fails), which detaches the loop device. Unlike tmpfs,
-// ext4 keeps the blocks that a reservation (fallocate) took before it failed.
-struct Ext4Image {
-    ScratchDir outer;
-    std::string path = outer.file("fs");
-    std::string unavailable;  // why it could not be had; empty where it is mounted
-    explicit Ext4Image(long bytes) {
-        if (geteuid() != 0) {
-            unavailable = "a loop device and a mount take root";
-            return;
-        }
-        std::string image = outer.file("image");
-        int fd = open(image.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (fd < 0 || ftruncate(fd, bytes) != 0) {
-            unavailable = std::string("the image file cannot be made: ") + std::strerror(errno);
-            if (fd >= 0) close(fd);
-            return;
-        }
-        // No blocks kept for root: the run is root and would take them.
-        RunResult made = run_program("/usr/bin/env", {"PATH=/usr/sbin:/sbin:/usr/bin:/bin", "mkfs.ext4", "-q", "-F",
-                                                      "-m", "0", image});
-        if (made.status != 0) {
-            unavailable = made.status == 127 ? "mkfs.ext4 is not installed" : "mkfs.ext4 failed: " + made.err;
-            close(fd);
-            return;
-        }
-        int loop = attach_loop(fd);
-        close(fd);
-        if (loop < 0) return;
-        mkdir(path.c_str(), 0755);
-        if (mount(device.c_str(), path.c_str(), "ext4", 0, nullptr) != 0)
-            unavailable = std::string("the ext4 image cannot be mounted: ") + std::strerror(errno);
-        close(loop);  // the last of it, where nothing is mounted: the loop device is detached
-    }
-    ~Ext4Image() {
-        if (!unavailable.empty()) return;
-        if (umount2(path.c_str(), 0) != 0) umount2(path.c_str(), MNT_DETACH);
-    }
-    Ext4Image(const Ext4Image&) = delete;
-    Ext4Image& operator=(const Ext4Image&) = delete;
-    std::string file(const std::string& name) const { return path + "/" + name; }
-
-private:
-    std::string device;
-    // A free loop device on the image (open on fd), detached by the kernel once no one has it
-    // open. Its descriptor, or -1 with unavailable set.
-    int attach_loop(int fd) {
-        int control = open("/dev/loop-control", O_RDWR | O_CLOEXEC);
-        if (control < 0) {
-            unavailable = std::string("no loop device: /dev/loop-control: ") + std::strerror(errno);
-            return -1;
-        }
-        int loop = -1;
-        // Another process may take the free device between the two steps: a next one is asked for.
-        for (int attempt = 0; attempt < 10 && loop < 0; ++attempt) {
-            int number = ioctl(control, LOOP_CTL_GET_FREE);
-            if (number < 0) break;
-            device = "/dev/loop" + std::to_string(number);
-            loop = open(device.c_str(), O_RDWR | O_CLOEXEC);
-            if (loop < 0) break;
-            bool attached = ioctl(loop, LOOP_SET_FD, fd) == 0;
-            loop_info64 info{};
-            info.lo_flags = LO_FLAGS_AUTOCLEAR;
-            if (attached && ioctl(loop, LOOP_SET_STATUS64, &info) == 0) break;
-            int error = errno;
-            if (attached) ioctl(loop, LOOP_CLR_FD, 0);
-            close(loop);
-            loop = -1;
-            errno = error;
-            if (attached || errno != EBUSY) break;
-        }
-        if (loop < 0)
-            unavailable =
-                "no loop device: " + (device.empty() ? "/dev/loop-control" : device) + ": " + std::strerror(errno);
-        close(control);
-        return loop;
-    }
-};
 
 // Writes the bytes at their offsets into a new file of size bytes: the rest is holes.
 bool write_sparse(const std::string& path, long size, const std::vector<std::pair<long, std::string>>& pieces) {
@@ -283,7 +203,8 @@ TEST(InPlaceRoom, OnExt4ACopyThatMeetsAFullDiskKeepsNoRoom) {
         ASSERT_GT(n, 0) << made.err;
         for (const Earlier& e : earlier_files) {
             SCOPED_TRACE(std::string(output.option) + " over " + e.what);
-            Ext4Image fs(8 << 20);
+            ScratchDir scratch;
+            Ext4Image fs(scratch.path, 8 << 20);
             if (!fs.unavailable.empty()) GTEST_SKIP() << fs.unavailable;
             std::string file = fs.file(name), other = fs.file("other-link");
             // The reservation needs room for [0, n) less what the earlier file holds there.
