@@ -188,8 +188,8 @@ TEST_P(CopyInPlace, AKillAtAnyCallLeavesTheOutputWhole) {
 INSTANTIATE_TEST_SUITE_P(
     EachKind, CopyInPlace,
     testing::Values(
-        CopiedKind{"a screenshot", "t.png", "--screenshot", "3:t.png", {".t.png.part", O_WRONLY, true}, 100},
-        CopiedKind{"a screenshot", "t.png", "--screenshot", "3:t.png", {".t.png.part", O_WRONLY, true}, 400000},
+        CopiedKind{"a screenshot", "t.png", "--screenshot", "3:t.png", {".t.png.part", O_RDWR, true}, 100},
+        CopiedKind{"a screenshot", "t.png", "--screenshot", "3:t.png", {".t.png.part", O_RDWR, true}, 400000},
         CopiedKind{"the WAV file", "t.wav", "--wav", "t.wav", {".t.wav.part", O_RDONLY, false}, 100},
         CopiedKind{"the recording", "t.raw", "--record", "t.raw", {".t.part", O_RDONLY, false}, 100}));
 

@@ -95,13 +95,17 @@ struct flock writer_lock(short type) {
 
 }  // namespace
 
+std::string last_name(const std::string& target) { return target.substr(target.rfind('/') + 1); }
+
+std::string path_beside(const std::string& target, const std::string& name) {
+    return target.substr(0, target.rfind('/') + 1) + name;
+}
+
 int open_beside(const std::string& target, const std::string& extension, std::string* part, mode_t mode) {
-    size_t slash = target.rfind('/');
-    std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    const std::string base = last_name(target);
     for (int attempt = 0; attempt < MAX_LOOKS; ++attempt) {
-        *part = folder + temporary_name(base, extension, getpid(), attempt);
-        int fd = folder_open(*part, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        *part = path_beside(target, temporary_name(base, extension, getpid(), attempt));
+        int fd = folder_open(*part, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0) {
             // Where the file system keeps no locks the file is written all the same; a later run
             // then takes it, once empty, for a killed run's.

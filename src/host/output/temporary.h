@@ -51,10 +51,16 @@ bool is_earlier_copy_of(const std::string& name, const std::string& base, long* 
 // any lock protocol takes, and below the miss list's turn byte (core/miss_list_lock.h).
 constexpr off_t TEMPORARY_WRITER_BYTE = 0x7FFFFFFE;
 
+// target's last name (all of it where it has no folder).
+std::string last_name(const std::string& target);
+// The path of the file called name in target's folder, as target names that folder.
+std::string path_beside(const std::string& target, const std::string& name);
+
 // A new temporary file beside target, named by temporary_name, of mode (less the umask), open for
-// writing, its writer's lock taken (not on a file system that keeps no locks), and not inherited
-// by child processes (made in the folder the run keeps, host/output/folder.h). Its descriptor,
-// with its path in *part, or -1 with errno set.
+// reading and writing (the copy of an earlier file is read back through it), its writer's lock
+// taken (not on a file system that keeps no locks), and not inherited by child processes (made in
+// the folder the run keeps, host/output/folder.h). Its descriptor, with its path in *part, or -1
+// with errno set.
 int open_beside(const std::string& target, const std::string& extension, std::string* part, mode_t mode = 0666);
 
 // Whether a process (this one included) still writes the temporary file at path, in the folder

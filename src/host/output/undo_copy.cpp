@@ -60,10 +60,7 @@ void remove_if_same(int fd, const std::string& path) {
 
 // The path beside target of the copy's name at attempt.
 std::string copy_path(const std::string& target, int attempt) {
-    size_t slash = target.rfind('/');
-    std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    return folder + earlier_copy_name(base, getpid(), attempt);
+    return path_beside(target, earlier_copy_name(last_name(target), getpid(), attempt));
 }
 
 // A new file for the copy: with no name where the file system makes one (*being_made left
@@ -73,21 +70,8 @@ int open_copy(const std::string& target, std::string* being_made) {
     being_made->clear();
     int fd = folder_open_itself(target, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return fd;
-    int written = open_beside(target, "", being_made, 0600);
-    if (written < 0) {
-        being_made->clear();
-        return -1;
-    }
-    // open_beside's descriptor only writes, and the copy is read back through its own descriptor:
-    // opened again through the descriptor's link, while the file is still the run's at mode 0600.
-    fd = open(("/proc/self/fd/" + std::to_string(written)).c_str(), O_RDWR | O_CLOEXEC);
-    int error = errno;
-    if (fd < 0) {
-        remove_if_same(written, *being_made);
-        being_made->clear();
-    }
-    close(written);
-    errno = error;
+    fd = open_beside(target, "", being_made, 0600);
+    if (fd < 0) being_made->clear();
     return fd;
 }
 
