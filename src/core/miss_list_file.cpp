@@ -24,7 +24,6 @@
 #include <string>
 #include <vector>
 
-#include "core/access_acl.h"
 #include "core/exec.h"
 #include "core/miss_list.h"
 #include "core/miss_list_lock.h"
@@ -36,6 +35,7 @@
 #include "core/miss_list_rewrite.h"
 #include "core/miss_list_temporary.h"
 #include "core/moved_folder_phrase.h"
+#include "core/new_file_rights.h"
 #include "core/shown_text.h"
 #include "core/write_all_at.h"
 
@@ -324,9 +324,10 @@ std::string why_copy_stays(const CopyUsed& copy, int error) {
 enum class Replaced { done, failed, not_tried };
 
 // Writes the text to a new file in the list's folder (a short name of its own, whatever the
-// length of the list's name), gives it the old file's (list_fd's) mode, access ACL and owner, and
-// renames it over the list (which exists: at least as the empty file made to be locked), its bytes
-// durable before the rename and the rename before the copy a cut-short rewrite left goes.
+// length of the list's name), gives it the old file's (list_fd's) owner, group, mode and access
+// ACL (core/new_file_rights.h), and renames it over the list (which exists: at least as the empty
+// file made to be locked), its bytes durable before the rename and the rename before the copy a
+// cut-short rewrite left goes.
 // not_tried, with nothing changed, when the new file cannot be made to stand in for the old one;
 // failed, with errno set and the old list as it was, when the writing itself failed.
 Replaced replace_by_rename(const ListPlace& place, const ListTarget& target, int list_fd, const std::string& text) {
@@ -341,11 +342,8 @@ Replaced replace_by_rename(const ListPlace& place, const ListTarget& target, int
         unlinkat(place.folder, temp.c_str(), 0);
         return Replaced::not_tried;
     }
-    std::vector<AclEntry> acl;
-    ready = read_access_acl(list_fd, &acl) && give_access_rights(fd, acl, target.st.st_mode & 07777);
-    if (ready && (own.st_uid != target.st.st_uid || own.st_gid != target.st.st_gid))
-        ready = fchown(fd, target.st.st_uid, target.st.st_gid) == 0;
-    if (!ready) {
+    // A new file that cannot have the list's owner and group is no list to rename over it.
+    if (give_new_file_rights(fd, list_fd, NewFileUse::takes_its_name) != RightsGiven::whole) {
         close(fd);
         remove_if_same(place.folder, temp, own);
         return Replaced::not_tried;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/kept_folder.h"
+#include "core/same_file.h"  // same_file, remove_if_same: the files beside the list
 
 struct ListPlace {
     int folder = -1;           // O_PATH descriptor of the folder
@@ -27,12 +28,6 @@ int open_list_folder(const std::string& folder);
 
 // The file name beside the list as messages name it.
 inline std::string shown_beside(const ListPlace& place, const std::string& name) { return place.shown_folder + name; }
-
-bool same_file(const struct stat& a, const struct stat& b);
-
-// Removes name in folder only while it is the file own (its device and inode): a file put in
-// its place since is left. False with errno set (EEXIST where another file is there).
-bool remove_if_same(int folder, const std::string& name, const struct stat& own);
 
 // Makes a new file of name prefix + six random letters and digits in folder, open for reading
 // and writing, with mode 0600. -1 with errno set.

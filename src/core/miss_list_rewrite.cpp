@@ -11,10 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/access_acl.h"
+#include "core/file_room.h"
 #include "core/miss_list_mark.h"
 #include "core/miss_list_own_copy.h"
 #include "core/miss_list_temporary.h"
+#include "core/new_file_rights.h"
 #include "core/write_all_at.h"
 
 void (*before_rewrite_step)(int step) = nullptr;
@@ -30,30 +31,6 @@ void step(int number) {
 }
 
 enum class CopyWritten { yes, failed, in_the_way, not_own };
-
-// The list's permission for its copy: read wherever it grants write, and never execute.
-unsigned copy_permission(unsigned list_permission) { return (list_permission | (list_permission & 2) << 1) & 6; }
-
-// Gives the copy (fd) what lets whoever may write the list (list_fd, its status list) read it:
-// the list's access ACL and permission bits, each with read wherever it has write (no execute),
-// and its owner and group where the run may (root's run: the list's owner may then remove the
-// copy too), else its group alone where the run may. Best effort: a copy the list's owner cannot
-// read is refused by their run, which says why.
-void give_list_rights(int fd, int list_fd, const struct stat& list) {
-    struct stat own;
-    if (fstat(fd, &own) != 0) return;
-    if ((own.st_uid != list.st_uid || own.st_gid != list.st_gid) && fchown(fd, list.st_uid, list.st_gid) != 0 &&
-        own.st_gid != list.st_gid) {
-        // A group the run is not in leaves the copy the run's: its bits for others then count.
-        [[maybe_unused]] int given = fchown(fd, static_cast<uid_t>(-1), list.st_gid);
-    }
-    std::vector<AclEntry> acl;
-    if (!read_access_acl(list_fd, &acl)) return;  // unknown: the copy stays its writer's alone
-    for (AclEntry& entry : acl) entry.permission = static_cast<uint16_t>(copy_permission(entry.permission));
-    mode_t mode = 0;
-    for (int shift : {6, 3, 0}) mode |= copy_permission((list.st_mode >> shift) & 7) << shift;
-    [[maybe_unused]] bool given = give_access_rights(fd, acl, mode);
-}
 
 // Puts the temporary at the copy's name. A file already there is replaced only where it is a
 // copy of the list (the one the list was read from, or one this program left): anything else
@@ -91,7 +68,8 @@ CopyWritten write_copy(const RewriteOf& list, const std::string& copy, const std
         errno = error;
         return CopyWritten::failed;
     }
-    give_list_rights(fd, list.fd, list.st);
+    // Best effort: a copy whose rights cannot be given stays its writer's alone.
+    [[maybe_unused]] RightsGiven given = give_new_file_rights(fd, list.fd, NewFileUse::read_back_by_name);
     // Synced whole, its owner and mode as well as its bytes: they tell it this program's to a run
     // that finishes the list from it after the machine went down.
     bool ok = write_all_at(fd, text.data(), text.size(), 0) && sync_whole_file(fd);
@@ -159,17 +137,6 @@ bool overwrite_marked(int fd, const std::string& text, const std::string& mark) 
     return sync_file_data(fd);
 }
 
-// Gives back the blocks a reservation that failed part way took past the file's end (blocks: the
-// file's before it): some file systems (ext4) keep what it took, room the list never uses. A cut
-// to the file's own size frees them; a hole punched there would not (ext4 punches no further
-// than the end's page).
-void give_back_room(int fd, blkcnt_t blocks) {
-    struct stat now;
-    if (fstat(fd, &now) != 0 || now.st_blocks <= blocks) return;
-    while (ftruncate(fd, now.st_size) != 0 && errno == EINTR) {
-    }
-}
-
 }  // namespace
 
 std::string rewrite_copy_path(const std::string& list_path, ino_t inode) {
@@ -199,15 +166,11 @@ Rewritten rewrite_in_place(const RewriteOf& list, const std::string& text) {
     std::string mark = mark_for(copy_path_for_mark(list.place, copy));
     size_t largest = std::max(text.size(), mark.size());
     if (largest > static_cast<size_t>(list.st.st_size)) {
-        struct stat before;
-        blkcnt_t blocks = fstat(fd, &before) == 0 ? before.st_blocks : 0;
-        int reserved;
-        do {
-            reserved = fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(largest));
-        } while (reserved != 0 && errno == EINTR);
-        if (reserved != 0 && (errno == ENOSPC || errno == EDQUOT || errno == EFBIG)) {
+        if (!reserve_room(fd, largest) && (errno == ENOSPC || errno == EDQUOT || errno == EFBIG)) {
             int error = errno;
-            give_back_room(fd, blocks);
+            // Some file systems (ext4) keep what a reservation took before it failed, past the
+            // list's end: room the list never uses. The list's own bytes are all its data.
+            give_back_room(fd, {{0, static_cast<uint64_t>(list.st.st_size)}}, largest, true);
             // A list read from a copy an earlier rewrite left (marked or not) still needs the
             // copy, which holds that new list and this run's addresses now.
             char first = 0;

@@ -15,10 +15,10 @@
 #include "core/miss_list_place.h"
 
 // The copy's path: beside the list, named after its inode, which a rewrite in place keeps. The
-// copy has the list's group where the run may give it that (its owner too, where the run may),
-// and its access ACL and permission bits, read added where they let write and no execute:
-// whoever may write the list, its owner above all, may read the copy and so finish a rewrite
-// another user's run left.
+// copy has the list's rights as core/new_file_rights.h gives a copy read back by its name: no
+// one may do more with it than with the list, save the run's own user, who may read it; where
+// another user's run made it, the list's owner and group keep their access through entries of
+// its access ACL, so that the owner's run may finish a rewrite that run left.
 std::string rewrite_copy_path(const std::string& list_path, ino_t inode);
 
 enum class Rewritten {

@@ -1,6 +1,6 @@
-// A file's access ACL: its kernel form read and written, the mode that stands in for it where a
-// file system takes none, and the rights given to a file the run makes from an earlier one.
-#include "core/access_acl.h"
+// A file's access ACL read and written through the ACL library, and the mode that stands in for
+// it where a file system takes none.
+#include "core/acl_entries.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -19,7 +19,11 @@ namespace {
 
 constexpr AclTag OWNER = AclTag::owner, USER = AclTag::user, OWNING_GROUP = AclTag::owning_group,
                  GROUP = AclTag::group, MASK = AclTag::mask, OTHER = AclTag::other;
-constexpr uint32_t NO_ID = 0xFFFFFFFF;
+constexpr uint32_t NO_ID = 0;
+
+// PRIVATE_ACL (access_acl_fixture.h) as entries.
+const std::vector<AclEntry> PRIVATE_ENTRIES = {
+    {OWNER, 6, NO_ID}, {USER, 6, 65534}, {OWNING_GROUP, 0, NO_ID}, {MASK, 6, NO_ID}, {OTHER, 0, NO_ID}};
 
 // A folder of the test's under the temporary folder, removed at the end (unmounted first where a
 // file system was mounted on it).
@@ -46,32 +50,6 @@ mode_t mode_of(const std::string& path) {
 }
 
 }  // namespace
-
-TEST(AccessAcl, ReadsAndWritesTheKernelsForm) {
-    const std::string bytes = bytes_of_hex(PRIVATE_ACL);
-    const std::vector<AclEntry> entries = {
-        {OWNER, 6, NO_ID}, {USER, 6, 65534}, {OWNING_GROUP, 0, NO_ID}, {MASK, 6, NO_ID}, {OTHER, 0, NO_ID}};
-    std::vector<AclEntry> parsed;
-    ASSERT_TRUE(parse_access_acl(bytes, &parsed));
-    EXPECT_TRUE(parsed == entries);
-    EXPECT_EQ(hex_of_acl(access_acl_bytes(entries)), PRIVATE_ACL);
-
-    struct Case {
-        const char* what;
-        std::string bytes;
-    } no_acls[] = {
-        {"nothing", ""},
-        {"a version and no entry", bytes.substr(0, 4)},
-        {"another version", bytes_of_hex("01000000 0100 0600 ffffffff 0400 0000 ffffffff 2000 0000 ffffffff")},
-        {"an entry cut short", bytes.substr(0, bytes.size() - 1)},
-        {"an unknown tag", bytes_of_hex("02000000 0100 0600 ffffffff 4000 0000 ffffffff 2000 0000 ffffffff")},
-    };
-    for (const Case& c : no_acls) {
-        SCOPED_TRACE(c.what);
-        EXPECT_FALSE(parse_access_acl(c.bytes, &parsed));
-        EXPECT_TRUE(parsed.empty());
-    }
-}
 
 // Each class of the mode gets no more than any user of it had under the ACL.
 TEST(AccessAcl, ModeWithinTheAclAllowsNoOneMore) {
@@ -105,9 +83,10 @@ TEST(AccessAcl, ModeWithinTheAclAllowsNoOneMore) {
     }
 }
 
-// On a file system that takes ACLs: the earlier file's ACL read and given whole, the set-id bit
-// with it; where the earlier file has none, the one a folder's default gave the new file goes.
-TEST(AccessAcl, IsGivenWholeOrRemoved) {
+// On a file system that takes ACLs: an ACL read as it is, a file with none as the three entries
+// of its mode; written whole, and where it is the three entries alone, the one a folder's default
+// gave the new file goes.
+TEST(AccessAcl, IsReadAndWrittenWholeOrRemoved) {
     TestFolder folder;
     ASSERT_FALSE(folder.path.empty());
     const std::string earlier = folder.file("earlier");
@@ -120,33 +99,36 @@ TEST(AccessAcl, IsGivenWholeOrRemoved) {
     std::vector<AclEntry> acl;
     EXPECT_TRUE(read_access_acl(earlier_fd, &acl));
     close(earlier_fd);
-    ASSERT_EQ(acl.size(), 5u);
+    EXPECT_TRUE(acl == PRIVATE_ENTRIES);
     int plain = make_file(folder.file("plain"));
     ASSERT_GE(plain, 0);
-    std::vector<AclEntry> none = {{OWNER, 6, NO_ID}};
-    EXPECT_TRUE(read_access_acl(plain, &none));
-    EXPECT_TRUE(none.empty()) << "a file with no ACL read as one";
+    ASSERT_EQ(fchmod(plain, 0640), 0);
+    std::vector<AclEntry> of_mode;
+    EXPECT_TRUE(read_access_acl(plain, &of_mode));
+    EXPECT_TRUE(of_mode == (std::vector<AclEntry>{{OWNER, 6, NO_ID}, {OWNING_GROUP, 4, NO_ID}, {OTHER, 0, NO_ID}}))
+        << "a file with no ACL is not read as its mode";
     close(plain);
 
     int fd = make_file(folder.file("new"));
     ASSERT_GE(fd, 0);
-    EXPECT_TRUE(give_access_rights(fd, acl, 02660));
+    EXPECT_TRUE(write_access_acl(fd, acl));
     close(fd);
     EXPECT_EQ(acl_of(folder.file("new")), PRIVATE_ACL);
-    EXPECT_EQ(mode_of(folder.file("new")), 02660u);
+    EXPECT_EQ(mode_of(folder.file("new")), 0660u);
 
     ASSERT_TRUE(set_acl(folder.path, SHARING_DEFAULT_ACL, "system.posix_acl_default"));
     fd = make_file(folder.file("inherits"));
     ASSERT_GE(fd, 0);
     ASSERT_NE(acl_of(folder.file("inherits")), "") << "the folder's default ACL was not inherited";
-    EXPECT_TRUE(give_access_rights(fd, {}, 0640));
+    EXPECT_TRUE(write_access_acl(fd, of_mode));
     close(fd);
     EXPECT_EQ(acl_of(folder.file("inherits")), "");
     EXPECT_EQ(mode_of(folder.file("inherits")), 0640u);
 }
 
-// A file system that takes no ACL (ramfs) gets the mode within the ACL, the set-id bit kept.
-TEST(AccessAcl, IsAModeWhereTheFileSystemTakesNone) {
+// A file system that takes no ACL (ramfs): a file is read as its mode, and an ACL written is
+// refused as one the file system keeps none of, the file left as it was.
+TEST(AccessAcl, IsTheModeWhereTheFileSystemTakesNone) {
     if (geteuid() != 0) GTEST_SKIP() << "mounting a file system that takes no ACL takes root";
     TestFolder folder;
     ASSERT_FALSE(folder.path.empty());
@@ -155,10 +137,12 @@ TEST(AccessAcl, IsAModeWhereTheFileSystemTakesNone) {
     folder.mounted = true;
     int fd = make_file(folder.file("new"));
     ASSERT_GE(fd, 0);
-    std::vector<AclEntry> acl = {{OWNER, 6, NO_ID}};
-    EXPECT_TRUE(read_access_acl(fd, &acl) && acl.empty()) << "a file system that keeps none reads as no ACL";
-    ASSERT_TRUE(parse_access_acl(bytes_of_hex(PRIVATE_ACL), &acl));
-    EXPECT_TRUE(give_access_rights(fd, acl, 02660));
+    ASSERT_EQ(fchmod(fd, 0604), 0);
+    std::vector<AclEntry> acl;
+    EXPECT_TRUE(read_access_acl(fd, &acl));
+    EXPECT_TRUE(acl == (std::vector<AclEntry>{{OWNER, 6, NO_ID}, {OWNING_GROUP, 0, NO_ID}, {OTHER, 4, NO_ID}}));
+    EXPECT_FALSE(write_access_acl(fd, PRIVATE_ENTRIES));
+    EXPECT_TRUE(keeps_no_acl(errno)) << std::strerror(errno);
     close(fd);
-    EXPECT_EQ(mode_of(folder.file("new")), 02600u);
+    EXPECT_EQ(mode_of(folder.file("new")), 0604u);
 }

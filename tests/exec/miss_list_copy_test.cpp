@@ -471,9 +471,10 @@ TEST_F(MissListCopy, TheCopyTheMarkNamesIsReadOverAStaleOne) {
 }
 
 // The copy of a list rewritten in place (left by a rewrite stopped once it is written) has the
-// list's access ACL and permission bits, read added wherever they grant write, never execute:
-// whoever may write the list may read it.
-TEST_F(MissListCopy, TheCopyMayBeReadByWhoeverMayWriteTheList) {
+// list's access ACL and permission bits, never execute, and read for the run's own user, who
+// reads it back: no one else may read it who may not read the list (a list others may only
+// write, as a drop box, keeps its lines from them in its copy too).
+TEST_F(MissListCopy, TheCopyLetsNoOneMoreThanTheList) {
     struct Case {
         mode_t list_mode;  // before its ACL is set
         const char* list_acl;
@@ -481,13 +482,14 @@ TEST_F(MissListCopy, TheCopyMayBeReadByWhoeverMayWriteTheList) {
         const char* copy_acl;
     } cases[] = {
         {0644, nullptr, 0644, ""},
-        {0620, nullptr, 0660, ""},
+        {0620, nullptr, 0620, ""},
         {0200, nullptr, 0600, ""},
-        {0222, nullptr, 0666, ""},
+        {0222, nullptr, 0622, ""},
+        {0622, nullptr, 0622, ""},
         {0751, nullptr, 0640, ""},
-        // u::rw-,u:65534:-w-,g::r--,m::rw-,o::--- to u::rw-,u:65534:rw-,g::r--,m::rw-,o::---
+        // u::rw-,u:65534:-w-,g::r--,m::rw-,o::---: user 65534 may write the copy, not read it
         {0600, "02000000 0100 0600 ffffffff 0200 0200 feff0000 0400 0400 ffffffff 1000 0600 ffffffff 2000 0000 ffffffff",
-         0660, "02000000 0100 0600 ffffffff 0200 0600 feff0000 0400 0400 ffffffff 1000 0600 ffffffff 2000 0000 ffffffff"},
+         0660, "02000000 0100 0600 ffffffff 0200 0200 feff0000 0400 0400 ffffffff 1000 0600 ffffffff 2000 0000 ffffffff"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("a list of mode 0" + std::to_string(c.list_mode / 64) + std::to_string(c.list_mode / 8 % 8) +

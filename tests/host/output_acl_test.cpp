@@ -191,7 +191,8 @@ TEST_F(OutputAcl, TheRecordingsFileIsAsPrivateWhileItIsWritten) {
 // The copy of what a file held, kept beside it before an output is copied over it in place (the
 // copy a killed run leaves for good): the earlier file's ACL, given by root with its owner and
 // group; a user who can give neither (user 65534, whom the ACL lets write the file) leaves the
-// copy its own, and its own group, which the ACL did not name, gets no more than everyone.
+// copy its own, its own group, which the ACL did not name, gets what everyone gets, and the
+// earlier file's owner and group keep what they had through entries of their own.
 TEST_F(OutputAcl, TheCopyOfWhatTheFileHeldHasItsAcl) {
     if (!unsupported.empty()) GTEST_SKIP() << "the temporary folder's file system takes no ACL: " << unsupported;
     if (geteuid() != 0) GTEST_SKIP() << "a file of another user, and a run as another, take root";
@@ -206,7 +207,10 @@ TEST_F(OutputAcl, TheCopyOfWhatTheFileHeldHasItsAcl) {
         uid_t copy_owner;
     } cases[] = {
         {"root", 0, GROUP_READS, OWNER},
-        {"a user who can give neither owner nor group", RUN_USER, PRIVATE_ACL, RUN_USER},
+        // u::rw-,u:65533:rw-,g::---,g:65533:r--,m::rw-,o::---
+        {"a user who can give neither owner nor group", RUN_USER,
+         "02000000 0100 0600 ffffffff 0200 0600 fdff0000 0400 0000 ffffffff 0800 0400 fdff0000 1000 0600 ffffffff 2000 0000 ffffffff",
+         RUN_USER},
     };
     ASSERT_EQ(chmod(out.path.c_str(), 0777), 0);  // the copy is made beside the file
     for (const Case& c : cases) {

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <linux/capability.h>
-#include <linux/falloc.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -78,15 +77,6 @@ bool takes_no_new_file(int error) {
     return error == EACCES || error == EPERM || error == EROFS || error == ENOENT;
 }
 
-int take_over_owner_and_mode(int fd, const struct stat& earlier, const std::vector<AclEntry>& acl) {
-    struct stat own;
-    if (fstat(fd, &own) != 0) return -1;
-    if ((own.st_uid != earlier.st_uid || own.st_gid != earlier.st_gid) &&
-        fchown(fd, earlier.st_uid, earlier.st_gid) != 0)
-        return 1;
-    return give_access_rights(fd, acl, earlier.st_mode & 07777) ? 0 : -1;
-}
-
 bool write_over(int fd, const uint8_t* data, size_t n, bool* intact) {
     auto put_range = [fd, data](uint64_t from, uint64_t to) {
         return write_all_at(fd, data + from, static_cast<size_t>(to - from), static_cast<off_t>(from));
@@ -102,27 +92,6 @@ bool copy_over(int from_fd, int fd, bool* intact) {
     return put_over(fd, static_cast<uint64_t>(source.st_size), put_range, intact);
 }
 
-bool data_ranges(int fd, uint64_t size, std::vector<DataRange>* ranges) {
-    ranges->clear();
-    uint64_t at = 0;
-    while (at < size) {
-        off_t start = lseek(fd, static_cast<off_t>(at), SEEK_DATA);
-        if (start < 0 && errno == ENXIO) break;  // only a hole from here to the end
-        if (start < 0 && errno == EINVAL) {      // no holes told: all of it data
-            ranges->push_back({at, size});
-            break;
-        }
-        if (start < 0) return false;
-        off_t end = lseek(fd, start, SEEK_HOLE);
-        if (end < 0) return false;
-        uint64_t stop = std::min(static_cast<uint64_t>(end), size);
-        if (static_cast<uint64_t>(start) >= stop) break;
-        ranges->push_back({static_cast<uint64_t>(start), stop});
-        at = stop;
-    }
-    return true;
-}
-
 bool copy_range(int from_fd, int fd, uint64_t start, uint64_t end) {
     std::vector<uint8_t> buffer(static_cast<size_t>(std::min<uint64_t>(1 << 20, end - start)));
     while (start < end) {
@@ -135,34 +104,6 @@ bool copy_range(int from_fd, int fd, uint64_t start, uint64_t end) {
         }
         if (!write_all_at(fd, buffer.data(), static_cast<size_t>(got), static_cast<off_t>(start))) return false;
         start += static_cast<uint64_t>(got);
-    }
-    return true;
-}
-
-bool reserve_room(int fd, uint64_t size) {
-    if (size == 0) return true;
-    int result;
-    do result = fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size));
-    while (result != 0 && errno == EINTR);
-    return result == 0 || errno == EOPNOTSUPP;
-}
-
-bool clear_range(int fd, uint64_t start, uint64_t end) {
-    if (start >= end) return true;
-    if (fallocate(fd, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, static_cast<off_t>(start),
-                  static_cast<off_t>(end - start)) == 0)
-        return true;
-    if (errno != EOPNOTSUPP) return false;
-    // Zeros written only where there is data: a hole reads as zeros already.
-    std::vector<DataRange> data;
-    if (!data_ranges(fd, end, &data)) return false;
-    std::vector<uint8_t> zeros(1 << 16);
-    for (const DataRange& range : data) {
-        for (uint64_t at = std::max(range.start, start); at < std::min(range.end, end);) {
-            size_t n = static_cast<size_t>(std::min<uint64_t>(zeros.size(), std::min(range.end, end) - at));
-            if (!write_all_at(fd, zeros.data(), n, static_cast<off_t>(at))) return false;
-            at += n;
-        }
     }
     return true;
 }

@@ -8,6 +8,7 @@
 
 #include "core/kept_folder.h"
 #include "core/moved_folder_phrase.h"
+#include "core/same_file.h"
 #include "core/shown_text.h"
 
 namespace {
@@ -77,6 +78,19 @@ int folder_unlink(const std::string& path) {
     std::string name;
     int folder = output_folder(path, &name);
     return unlinkat(folder, name.c_str(), 0);
+}
+
+bool name_holds(int fd, const std::string& path) {
+    struct stat opened, named;
+    return fstat(fd, &opened) == 0 && folder_lstat(path, &named) == 0 && same_file(opened, named);
+}
+
+bool folder_remove_if_same(int fd, const std::string& path) {
+    struct stat own;
+    if (fstat(fd, &own) != 0) return false;
+    std::string name;
+    int folder = output_folder(path, &name);
+    return remove_if_same(folder, name, own);
 }
 
 int folder_rename(const std::string& from, const std::string& to, unsigned flags) {

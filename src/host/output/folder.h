@@ -29,6 +29,12 @@ int output_folder(const std::string& path, std::string* name);
 int folder_open(const std::string& path, int flags, mode_t mode = 0);
 int folder_lstat(const std::string& path, struct stat* st);
 int folder_unlink(const std::string& path);
+// Whether path's name still leads to the file fd is open on (no other file renamed over it, not
+// removed).
+bool name_holds(int fd, const std::string& path);
+// Removes path only while it leads to the file fd is open on (core/same_file.h: remove_if_same):
+// a file another hand moved onto the name is kept. False with errno set.
+bool folder_remove_if_same(int fd, const std::string& path);
 // renameat2 with flags (0: a plain rename); from and to in one folder or two.
 int folder_rename(const std::string& from, const std::string& to, unsigned flags = 0);
 // A new name to, in its folder, for the file fd is open on (linkat through the descriptor's link).

@@ -5,9 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <vector>
 
-#include "core/access_acl.h"
+#include "core/new_file_rights.h"
 #include "host/output/file_system.h"
 #include "host/output/folder.h"
 #include "host/output/hold.h"
@@ -58,33 +57,41 @@ int open_target(const std::string& target, const struct stat& st, int access = O
     return fd;
 }
 
-// The access ACL of the earlier file at target (st), read through a descriptor of that very file:
-// open for reading, or for writing where it may only be written. False with errno set (EAGAIN:
-// replaced since the look).
-bool earlier_access_acl(const std::string& target, const struct stat& st, std::vector<AclEntry>* acl) {
+// Opens the earlier file at target (st) to read its rights from: for reading, or for writing
+// where it may only be written. -1 with errno set (EAGAIN: replaced since the look).
+int open_earlier(const std::string& target, const struct stat& st) {
     int fd = open_target(target, st, O_RDONLY);
     if (fd < 0 && errno == EACCES) fd = open_target(target, st);
-    if (fd < 0) return false;
-    bool read = read_access_acl(fd, acl);
+    return fd;
+}
+
+// Gives the temporary file fd, made beside the earlier file at target (st), that file's rights
+// for use (core/new_file_rights.h). -1 with errno set where they cannot be read or given.
+int give_earlier_rights(int fd, const std::string& target, const struct stat& st, NewFileUse use,
+                        RightsGiven* given) {
+    int earlier = open_earlier(target, st);
+    if (earlier < 0) return -1;
+    *given = give_new_file_rights(fd, earlier, use);
     int error = errno;
-    close(fd);
+    close(earlier);
     errno = error;
-    return read;
+    return *given == RightsGiven::failed ? -1 : 0;
 }
 
 // Gives the temporary file fd (at part), made beside the earlier file at target (st), that file's
-// owner, mode and access ACL (take_over_owner_and_mode). Where that fails (-1), the temporary file
-// is removed, errno kept.
-int take_over_earlier(int fd, const std::string& part, const std::string& target, const struct stat& st,
-                      std::vector<AclEntry>* acl) {
-    int given = earlier_access_acl(target, st, acl) ? take_over_owner_and_mode(fd, st, *acl) : -1;
-    if (given < 0) {
+// rights as one renamed over it. 0 with its owner and group; 1 where the run cannot give them (a
+// rename would change the file's owner; the rights given are no wider than the earlier file's);
+// -1, the temporary file removed, with errno kept.
+int take_over_earlier(int fd, const std::string& part, const std::string& target, const struct stat& st) {
+    RightsGiven given = RightsGiven::failed;
+    if (give_earlier_rights(fd, target, st, NewFileUse::takes_its_name, &given) != 0) {
         int error = errno;
         close(fd);
         folder_unlink(part);
         errno = error;
+        return -1;
     }
-    return given;
+    return given == RightsGiven::whole ? 0 : 1;
 }
 
 }  // namespace
@@ -107,8 +114,7 @@ int open_output_file(const char* path, OutputFile* file, const std::string& exte
             if (when_new == WhenNew::moved_to_name) {
                 // Open to no one but its writer until it has an earlier file's rights.
                 fd = open_beside(target, extension, &file->part, file->existed ? 0600 : 0666);
-                std::vector<AclEntry> acl;
-                int given = fd >= 0 && file->existed ? take_over_earlier(fd, file->part, target, st, &acl) : 0;
+                int given = fd >= 0 && file->existed ? take_over_earlier(fd, file->part, target, st) : 0;
                 if (given < 0 && errno == EAGAIN) continue;  // replaced since the look
                 if (given < 0) return -1;
                 if (given == 1) {
@@ -130,18 +136,17 @@ int open_output_file(const char* path, OutputFile* file, const std::string& exte
             }
         } else {
             bool whole = !file->existed || rename_replaces_whole(target, st);
-            std::vector<AclEntry> acl;
-            bool acl_read = false;
+            bool rights_given = false;
             if (whole || in_place == InPlace::copied) {
                 // Open to no one but its writer until it has the earlier file's rights.
                 fd = open_beside(target, extension, &file->part, file->existed ? 0600 : 0666);
                 if (fd < 0 && (!file->existed || !takes_no_new_file(errno))) return -1;
             }
             if (fd >= 0 && whole && file->existed) {
-                int given = take_over_earlier(fd, file->part, target, st, &acl);
+                int given = take_over_earlier(fd, file->part, target, st);
                 if (given < 0 && errno == EAGAIN) continue;  // replaced since the look
                 if (given < 0) return -1;
-                acl_read = true;
+                rights_given = true;
                 whole = given == 0;
             }
             if (fd >= 0) {
@@ -150,12 +155,10 @@ int open_output_file(const char* path, OutputFile* file, const std::string& exte
                     return fd;
                 }
                 if (in_place == InPlace::copied) {
-                    // Readable by no more users than the file it goes into, until it is copied
-                    // there; where its rights cannot be read or given, by its writer alone.
-                    if (acl_read || earlier_access_acl(target, st, &acl)) {
-                        int ignored = give_access_rights(fd, acl, st.st_mode & 0777);
-                        (void)ignored;
-                    }
+                    // Open to no one more than the file it goes into, until it is copied there;
+                    // where its rights cannot be read or given, to its writer alone.
+                    RightsGiven given;
+                    if (!rights_given) give_earlier_rights(fd, target, st, NewFileUse::kept_beside, &given);
                     file->placement = Placement::copied_in;
                     return fd;
                 }

@@ -177,7 +177,7 @@ Renamed copy_into_place(const std::string& part, const std::string& target, bool
     int error = errno;
     if (!ok && !*intact && put_earlier_back(to, earlier)) *intact = true;
     // Also a reservation that failed part way: a file system may keep what it took.
-    if (!ok && reserving) give_back_room(to, earlier, size, *intact);
+    if (!ok && reserving) give_back_room(to, earlier.data, size, *intact);
     if (to >= 0 && close(to) != 0 && ok) {
         ok = false;
         *intact = false;
@@ -202,12 +202,6 @@ bool writes_held_file(int fd, const std::string& target) {
     if (held_file_identity(target, &device, &inode))
         return fstat(fd, &opened) == 0 && is_file(opened, device, inode);
     return !run_holds_name(target);
-}
-
-bool name_holds(int fd, const std::string& target) {
-    struct stat opened, named;
-    return fstat(fd, &opened) == 0 && folder_lstat(target, &named) == 0 && opened.st_dev == named.st_dev &&
-           opened.st_ino == named.st_ino;
 }
 
 KeptCopy keep_lost_name(int fd, const std::string& target) {

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "host/output/folder.h"  // name_holds
+
 // What rename_into_place did, or what in_place_allowed found.
 enum class Renamed {
     done,          // part is at target now, held by this run in target's stead (in place: may be written)
@@ -58,10 +60,6 @@ std::string copy_failure_reason(Renamed copied, bool intact, const std::string& 
 // onto the name between a look and the open is never written. For a name the run does not hold,
 // any file.
 bool writes_held_file(int fd, const std::string& target);
-
-// Whether target's name still leads to the file fd is open on (no other file renamed over it,
-// not removed).
-bool name_holds(int fd, const std::string& target);
 
 // An output written at its name (or in place) whose name another file took during the run, or
 // that was removed: the whole content of the file fd is open on (open for writing only, or no

@@ -22,8 +22,9 @@ struct EarlierContent {
 
 // Copies the content of the file fd is open on (for reading and writing, at target) into a new
 // file beside target, hole for hole, so that it takes no more room than the earlier file: made
-// with no name and mode 0600, given the earlier file's owner, mode and access ACL where it can
-// (never wider than the earlier file's), synced, and only then named by earlier_copy_name
+// with no name and mode 0600, given the earlier file's rights as core/new_file_rights.h gives a
+// copy kept beside it (its owner, group, mode and access ACL where the run may give them, else
+// the run's with no one let do more than the earlier file lets them), synced, and only then named by earlier_copy_name
 // (host/output/temporary.h), that name synced in the folder. On a file system that makes no
 // unnamed file it is made under a temporary file's name and renamed to its own once synced: a
 // copy at that name is whole. The copy stays open (earlier->fd) until drop_earlier_copy or
@@ -35,12 +36,6 @@ bool keep_earlier_aside(int fd, const std::string& target, EarlierContent* earli
 // written back, zeros (a hole where the file system punches one) only where the file holds data
 // now that the earlier file did not, its size as it was; synced. False with errno set.
 bool put_earlier_back(int fd, const EarlierContent& earlier);
-
-// Gives back the room reserve_room took, whole or part way, for the file fd is open on over
-// [0, reserved): where the file holds the earlier content again (holds_earlier), wherever the
-// earlier file had holes or had ended; in a file left incomplete, only past its end. The content
-// is not changed.
-void give_back_room(int fd, const EarlierContent& earlier, uint64_t reserved, bool holds_earlier);
 
 // Removes the copy (once the file holds the new output whole and synced, or the earlier content
 // again) and closes it: its name only where it still holds the run's copy, never a file moved
