@@ -1,7 +1,7 @@
 // A miss list's cut-short rewrite in place and what a merge leaves beside a list: the copy is the
 // list's own (named after its inode, on its file system), found beside the list after a move or
 // beside another link of it, readable by the list's owner when another user's run left it and by
-// whoever may write the list; the temporaries a killed run left go with the next merge, another
+// no one the list keeps out; the temporaries a killed run left go with the next merge, another
 // list's stay.
 #include <grp.h>
 #include <gtest/gtest.h>
