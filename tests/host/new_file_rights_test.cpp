@@ -5,7 +5,8 @@
 // A's owner or group: the file stays B's and group 1000's, and group 1000, which x names nowhere,
 // gets what others get (nothing), while A and group 65534 keep their access through entries of
 // its ACL. On ext4 (a loop device) and tmpfs, which keep ACLs, and on ramfs, which keeps none
-// (x mounted there from tmpfs): the mode that lets no one more than that ACL.
+// (x mounted there from tmpfs): the mode that lets no one more than that ACL. And at no moment
+// on the way, a run killed at each call, is a new file wider than that.
 #include <acl/libacl.h>
 #include <fcntl.h>
 #include <grp.h>
@@ -19,6 +20,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -30,6 +32,7 @@
 #include "host/output/opening.h"
 #include "host/output/undo_copy.h"
 #include "test_support.h"
+#include "traced_run.h"
 
 namespace {
 
@@ -257,4 +260,64 @@ TEST(NewFileRights, NoOneMayDoMoreWithANewFileThanWithTheFileItIsFor) {
         }
     }
     if (!skipped.empty()) GTEST_SKIP() << "not run" << skipped;
+}
+
+// Root's run renames a new list over user A's, killed at each system call from the making of the
+// new file on: whatever it leaves beside the list is open to no one but its owner (root, who made
+// it, or A, once it is given), or has the list's rights whole; at no moment does another user or
+// group (root's own) get what the list gives its group.
+TEST(NewFileRights, ANewListIsNeverWiderThanTheListOnTheWay) {
+    if (geteuid() != 0) GTEST_SKIP() << "a file of another user takes root";
+    ScratchDir roms, dir, logs;
+    ASSERT_TRUE(make_rom_set(roms.path));
+    const std::string list = dir.file("x.txt"), err = logs.file("err.txt");
+    const Rights earlier{USER_A, USER_A, 0660, EARLIER_ACL};
+    ino_t inode = 0;
+    // The list as it was, and the call that begins the count: the making of the merge's own new
+    // file, named after the list's inode (the check's trial file is not).
+    auto set_up = [&](CallTrigger* made) {
+        empty_folder(dir.path);
+        write_text(list, "# notes of user A\n010010 # hot loop\n");
+        struct stat st;
+        if (chown(list.c_str(), USER_A, USER_A) != 0 || chmod(list.c_str(), 0660) != 0 ||
+            !set_acl_text(list, EARLIER_ACL) || stat(list.c_str(), &st) != 0)
+            return false;
+        inode = st.st_ino;
+        *made = {".misses." + std::to_string(inode) + ".", O_RDWR, true};
+        return true;
+    };
+    auto list_inode = [&] {
+        struct stat st;
+        return stat(list.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    CallTrigger made;
+    if (!set_up(&made)) GTEST_SKIP() << "the temporary folder's file system takes no ACL: " << std::strerror(errno);
+    const std::vector<std::string> args{"--rom-path", roms.path, "--headless", "--frames", "1", "--dump-misses", "x.txt"};
+    TracedRun whole = run_killed_at_call(MG_TEST_DRIVER, args, dir.path, {}, err, made, 0);
+    if (!whole.traced) GTEST_SKIP() << "the run cannot be traced here (ptrace refused)";
+    ASSERT_TRUE(whole.triggered) << "no new list was made: " << text_of(err);
+    ASSERT_EQ(whole.status, 0) << text_of(err);
+    ASSERT_EQ(names_in(dir.path), std::vector<std::string>{"x.txt"});
+    ASSERT_NE(list_inode(), inode) << "the list was not renamed over";
+    ASSERT_EQ(rights_of(list), earlier);
+
+    const Rights made_by_root{0, 0, 0600, "u::rw-,g::---,o::---"};
+    const Rights given_to_a{USER_A, USER_A, 0600, "u::rw-,g::---,o::---"};
+    int kills_leaving_it = 0;
+    for (int kill_at = 1; kill_at <= whole.calls; ++kill_at) {
+        SCOPED_TRACE("killed at call " + std::to_string(kill_at) + " of " + std::to_string(whole.calls));
+        ASSERT_TRUE(set_up(&made));
+        TracedRun killed = run_killed_at_call(MG_TEST_DRIVER, args, dir.path, {}, err, made, kill_at);
+        ASSERT_TRUE(killed.killed) << "the run ended before its call " << kill_at << ": " << text_of(err);
+        EXPECT_EQ(rights_of(list), earlier);
+        std::vector<std::string> names = names_in(dir.path);
+        for (const std::string& name : names) {
+            if (name == "x.txt") continue;
+            Rights left = rights_of(dir.file(name));
+            EXPECT_TRUE(left == made_by_root || left == given_to_a || left == earlier) << name << ": " << left;
+            ++kills_leaving_it;
+        }
+        if (names.size() == 1 && list_inode() != inode) break;  // renamed over the list: the rest is the run's end
+    }
+    EXPECT_GT(kills_leaving_it, 0) << "no kill left the new file beside the list";
 }
