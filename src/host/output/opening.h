@@ -46,11 +46,11 @@ struct OutputFile {
 };
 
 // Opens what the output at path is written into, chosen as above: the temporary file beside the
-// target (host/output/temporary.h), made with an earlier file's mode, access ACL and owner where
-// it is renamed over it (with its mode and ACL where it is copied over it); or the
-// target itself, open for writing and not truncated. The descriptor (not inherited by child
-// processes), or -1 with errno set and nothing left behind (EINVAL: the target is no regular
-// file; EACCES: a symlink along path that may not be followed, host/output/name.h).
+// target (host/output/temporary.h), given an earlier file's rights (core/new_file_rights.h: its
+// owner and group too where it is renamed over it); or the target itself, open for writing and
+// not truncated. The descriptor (not inherited by child processes), or -1 with errno set and
+// nothing left behind (EINVAL: the target is no regular file; EACCES: a symlink along path that
+// may not be followed, host/output/name.h).
 int open_output_file(const char* path, OutputFile* file, const std::string& extension = "",
                      WhenNew when_new = WhenNew::beside, InPlace in_place = InPlace::written);
 
