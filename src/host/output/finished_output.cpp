@@ -73,7 +73,10 @@ FinishedOutput put_part_at_name(const WrittenOutput& output, bool whole) {
         folder_unlink(output.part);
         return ended(Finish::earlier_kept);
     }
-    return left_in(output.part, why_left(copied, intact, earlier_in));
+    FinishedOutput finished = left_in(output.part, why_left(copied, intact, earlier_in));
+    finished.name_incomplete = !intact;
+    finished.earlier_in = earlier_in;
+    return finished;
 }
 
 // Nothing worth a name was written: what it was written into goes, never a file the run found.

@@ -44,6 +44,10 @@ struct FinishedOutput {
     Finish finish = Finish::at_name;
     std::string left_in;  // left_in: the file that holds the output
     std::string reason;   // left_in: why it is not at its name
+    // left_in after a copy over the earlier file that failed part way and was not undone: the
+    // file at the name is incomplete, and earlier_in (where not empty) holds what it held before
+    bool name_incomplete = false;
+    std::string earlier_in;
     KeptCopy kept;        // not_kept: why no copy was made
     int close_error = 0;  // errno of a failed close of fd (closes_fd), which made the writing incomplete
     // at_name, but in a folder no longer at the name's path: moved, or its mount unmounted (the
