@@ -136,9 +136,9 @@ void say_not_at_name(const WrittenOutput& output, const FinishedOutput& finished
     }
 }
 
-void say_incomplete(const char* path, int error, const std::string& holds) {
-    std::fprintf(stderr, "error: cannot write %s: %s; it is incomplete, holding %s\n", shown_name(path).c_str(),
-                 std::strerror(error), holds.c_str());
+void say_incomplete(const char* path, int error, const std::string& holds, const std::string& folder_left) {
+    std::fprintf(stderr, "error: cannot write %s: %s; it is incomplete, holding %s%s%s\n", shown_name(path).c_str(),
+                 std::strerror(error), holds.c_str(), folder_left.empty() ? "" : ", and ", folder_left.c_str());
 }
 
 void say_left_as_it_was(const char* path, int error) {

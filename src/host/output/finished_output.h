@@ -79,7 +79,9 @@ FinishedOutput finish_written_output(const WrittenOutput& output, Written writte
 void say_not_at_name(const WrittenOutput& output, const FinishedOutput& finished);
 
 // The lines of an output whose writing failed (error), in their words for a file that says what
-// it holds: "error: cannot write PATH: REASON; it is incomplete, holding HOLDS" (at_name), and
-// "error: cannot write PATH: REASON; it was left as it was" (earlier_kept).
-void say_incomplete(const char* path, int error, const std::string& holds);
+// it holds: "error: cannot write PATH: REASON; it is incomplete, holding HOLDS" (at_name; where
+// its folder left its name during the run, one line that says both: "..., holding HOLDS, and " and
+// the words of folder_left, host/output/moved_folder.h), and "error: cannot write PATH: REASON; it
+// was left as it was" (earlier_kept).
+void say_incomplete(const char* path, int error, const std::string& holds, const std::string& folder_left = {});
 void say_left_as_it_was(const char* path, int error);
