@@ -1,7 +1,9 @@
 #include "core/kept_folder.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
@@ -129,9 +131,19 @@ std::string linked_path(int folder) {
 // system is its path from the detached mount's root, under that root as noted when the folder was
 // kept; a mount not noted is taken to have had the file system's root as its own, which the look
 // by device and inode then bears out or not.
+// "tmpfs" or "ramfs" where the folder's file system is held in memory alone, else empty.
+std::string memory_file_system(int folder) {
+    struct statfs fs;
+    if (fstatfs(folder, &fs) != 0) return {};
+    if (fs.f_type == TMPFS_MAGIC) return "tmpfs";
+    if (fs.f_type == RAMFS_MAGIC) return "ramfs";
+    return {};
+}
+
 FolderNow find_unmounted(int folder) {
     FolderNow now;
     now.gone = FolderGone::unmounted;
+    now.in_memory = memory_file_system(folder);
     struct stat kept;
     auto noted = noted_roots().find(mount_id_of(folder));
     std::string root = noted == noted_roots().end() ? "/" : noted->second;

@@ -33,5 +33,8 @@ struct FolderNow {
     std::string path;  // its path now; empty where none reaches it, or the system does not tell
     // unmounted, path empty: a mount of its file system is still there, but none reaches the folder
     bool file_system_mounted = false;
+    // unmounted: "tmpfs" or "ramfs" where its file system is held in memory alone, which frees its
+    // files once it is mounted nowhere and no descriptor is open on it; else empty
+    std::string in_memory;
 };
 FolderNow folder_now(int folder);

@@ -143,6 +143,19 @@ bool read_old_list(const std::string& shown_path, int fd, MissListText& list) {
     return false;
 }
 
+// Reads the copy of a marked list from fd into list. Empty, or why it is no list to take, in the
+// words that follow its name in the one line said of it: "cannot be read: REASON", "is longer
+// than a miss list can be", "is not a miss list (line N is no address, comment or blank line)".
+std::string read_copy_text(int fd, MissListText& list) {
+    switch (read_list_text(fd, list)) {
+    case ListRead::read: return "";
+    case ListRead::unreadable: return std::string("cannot be read: ") + std::strerror(errno);
+    case ListRead::too_long: return "is longer than a miss list can be";
+    case ListRead::not_a_list: break;
+    }
+    return "is not a miss list (line " + std::to_string(list.line()) + " is no address, comment or blank line)";
+}
+
 // The copy of a marked list that it was read from: its folder (owned where it is not the
 // list's), name, path for messages and file.
 struct CopyUsed {
@@ -272,13 +285,11 @@ bool read_list(const ListPlace& place, const struct stat& list_st, const std::st
                      shown.c_str(), shown_copy.c_str(), opened.why.c_str());
         return false;
     }
-    bool read = read_old_list(shown_copy, opened.fd, list);
+    std::string why = read_copy_text(opened.fd, list);
     close(opened.fd);
-    if (!read) {
-        std::fprintf(stderr,
-                     "error: %s holds an unfinished rewrite; its new list, in %s, is no miss list; "
-                     "it was left as it was\n",
-                     shown.c_str(), shown_copy.c_str());
+    if (!why.empty()) {
+        std::fprintf(stderr, "error: %s holds an unfinished rewrite; its new list, in %s, %s; it was left as it was\n",
+                     shown.c_str(), shown_copy.c_str(), why.c_str());
         return false;
     }
     used->used = true;

@@ -20,11 +20,15 @@ inline std::string folder_gone_phrase(FolderGone gone) {
            " during the run";
 }
 
-// Where the file of a folder that no path reaches is, its mount unmounted: still in its file
-// system, which may be mounted nowhere, or only where none of its mounts holds that folder.
-inline std::string unreached_place(const FolderNow& now) {
-    return now.file_system_mounted ? "that file system, in a folder none of its mounts reaches now"
-                                   : "that file system, which is mounted nowhere now";
+// What becomes of the file of a folder that no path reaches, its mount unmounted (the words after
+// its subject): it is still in its file system, which may be mounted nowhere, or only where none of
+// its mounts holds that folder. A file system held in memory alone (tmpfs, ramfs) that is mounted
+// nowhere frees its files once no descriptor is open on it, which the run's last do at its end.
+inline std::string unreached_fate(const FolderNow& now) {
+    if (now.file_system_mounted) return "is in that file system, in a folder none of its mounts reaches now";
+    if (!now.in_memory.empty())
+        return "goes with that file system, a " + now.in_memory + " mounted nowhere now, at the end of the run";
+    return "is in that file system, which is mounted nowhere now";
 }
 
 // The words for the run's WHAT in a folder that left its name, now (folder_now), the file shown
@@ -32,12 +36,13 @@ inline std::string unreached_place(const FolderNow& now) {
 // "its folder was moved during the run; the WHAT is in WHERE",
 // "its folder was removed during the run, and the WHAT with it",
 // "its folder was unmounted during the run; the WHAT is in WHERE" (another mount of its file
-// system reaches it), or "...; the WHAT is in that file system, which is mounted nowhere now".
+// system reaches it), "...; the WHAT is in that file system, which is mounted nowhere now", or
+// "...; the WHAT goes with that file system, a tmpfs mounted nowhere now, at the end of the run".
 inline std::string folder_left_phrase(const std::string& what, const FolderNow& now, const std::string& where) {
     switch (now.gone) {
     case FolderGone::no: return folder_moved_phrase(what, where);
     case FolderGone::removed: return folder_gone_phrase(now.gone) + ", and the " + what + " with it";
     case FolderGone::unmounted: break;
     }
-    return folder_gone_phrase(now.gone) + "; the " + what + " is in " + (where.empty() ? unreached_place(now) : where);
+    return folder_gone_phrase(now.gone) + "; the " + what + " " + (where.empty() ? unreached_fate(now) : "is in " + where);
 }

@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/exec.h"
 #include "core/shown_text.h"
@@ -16,7 +18,9 @@
 #include "host/environment.h"
 #include "host/input_script.h"
 #include "host/options.h"
+#include "host/output/folder.h"
 #include "host/output/hold.h"
+#include "host/output/left_by_failure.h"
 #include "host/output/leftovers.h"
 #include "host/output/moved_folder.h"
 #include "host/output/output.h"
@@ -37,6 +41,15 @@
 
 namespace {
 
+// The screenshots at one name that failed since the last whole picture there: what they left
+// beside it, the frame of the first that left something and of the first that left the file at
+// the name incomplete.
+struct FailedPicture {
+    LeftByFailure left;
+    int64_t frame = -1;
+    int64_t incomplete_frame = -1;
+};
+
 // Lives for the whole run; the machine keeps pointers into the ROM images.
 struct DriverState {
     InputState input;
@@ -46,6 +59,8 @@ struct DriverState {
     bool screenshot_failed;  // ends the run with status 1
     // The frame each screenshot request wrote into its file; -1 while it wrote none.
     int64_t screenshot_written[MAX_SCREENSHOTS];
+    // Per screenshot name, what failed pictures there left, until a later one is written whole.
+    std::map<std::string, FailedPicture> failed_pictures;
     bool interp_only;        // no translated code: no entry point can be missed
     const DriverOptions* options;
     int64_t frames_run;
@@ -61,17 +76,40 @@ void output_audio() {
     audio_output(reinterpret_cast<const int16_t*>(driver.audio_frame_buf), n);
 }
 
+// The line of a picture written whole at its name. Where earlier pictures at that name failed, what
+// they left is stale now (a copy of what the file held before, put back, would go over this picture):
+// it is removed, and the line says what this picture replaced and which files went.
+void say_picture_written(const char* path, int64_t frame, FailedPicture* failed) {
+    std::string replaced;
+    if (failed->incomplete_frame >= 0)
+        replaced = ", which replaces the incomplete picture of frame " + std::to_string(failed->incomplete_frame);
+    std::vector<std::string> removed = end_left_by_failure(&failed->left);
+    if (!removed.empty()) {
+        if (replaced.empty()) replaced = ", which replaces the picture of frame " + std::to_string(failed->frame);
+        for (size_t k = 0; k < removed.size(); ++k)
+            replaced += (k == 0 ? "; " : k + 1 == removed.size() ? " and " : ", ") + shown_where(removed[k]);
+        replaced += removed.size() == 1 ? " is removed" : " are removed";
+    }
+    *failed = FailedPicture{};
+    std::fprintf(stderr, "[marrowgate] frame %ld -> %s%s\n", static_cast<long>(frame), shown_name(path).c_str(),
+                 replaced.c_str());
+}
+
 void take_screenshots(const DriverOptions& options, int64_t frame) {
     for (int i = 0; i < options.screenshot_count; ++i) {
         const ScreenshotRequest& shot = options.screenshots[i];
         if (shot.frame != frame) continue;
+        FailedPicture& failed = driver.failed_pictures[shot.path];
+        size_t noted = failed.left.files.size();
+        bool incomplete = failed.left.name_incomplete;
         // The picture's last step says where it is when that is not where its name leads.
-        if (png_write(shot.path, framebuffer, FRAME_WIDTH, FRAME_HEIGHT, "picture") != 0) {
+        if (png_write(shot.path, framebuffer, FRAME_WIDTH, FRAME_HEIGHT, "picture", &failed.left) != 0) {
             driver.screenshot_failed = true;
+            if (failed.frame < 0 && failed.left.files.size() > noted) failed.frame = frame;
+            if (!incomplete && failed.left.name_incomplete) failed.incomplete_frame = frame;
         } else {
             driver.screenshot_written[i] = frame;
-            std::fprintf(stderr, "[marrowgate] frame %ld -> %s\n", static_cast<long>(frame),
-                         shown_name(shot.path).c_str());
+            say_picture_written(shot.path, frame, &failed);
         }
     }
 }

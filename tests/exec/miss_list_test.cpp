@@ -22,6 +22,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "core/exec.h"
 #include "core/miss_list_lock.h"
@@ -722,23 +723,31 @@ TEST_F(MissList, InterruptedRewriteInPlaceIsFinishedByTheNextRun) {
 }
 
 // A list marked as an unfinished rewrite is taken from the copy its mark names; where that copy
-// is gone, is no list or is no copy at all, the list is refused, by the check before the run and
-// by the merge alike, and left as it was: its own bytes (here an address no run wrote) are never
-// taken.
+// is gone, is no list (too long for one, random bytes) or is no copy at all, the list is refused,
+// in one line that says why, by the check before the run and by the merge alike, and left as it
+// was: its own bytes (here an address no run wrote) are never taken.
 TEST_F(MissList, MarkedListIsTakenFromItsCopyOrRefused) {
     struct Case {
         const char* name;
         const char* copy_text;  // null: no copy
         bool names_a_copy;      // else the mark names /etc/passwd
         const char* error;      // null: taken from the copy
+        off_t sparse_size = 0;  // the copy made this long, a hole past its text
     } cases[] = {
         {"copy whole", "00A000\n00B000\n", true, nullptr},
         {"copy gone", nullptr, true,
          "error: LIST holds an unfinished rewrite; its new list, in COPY, cannot be read: No such file or "
          "directory; it was left as it was\n"},
         {"copy no list", "00A000\nnot a list\n", true,
-         "error: COPY is not a miss list (line 2 is no address, comment or blank line); it was left as it was\n"
-         "error: LIST holds an unfinished rewrite; its new list, in COPY, is no miss list; it was left as it was\n"},
+         "error: LIST holds an unfinished rewrite; its new list, in COPY, is not a miss list (line 2 is no address, "
+         "comment or blank line); it was left as it was\n"},
+        {"copy of random bytes", "\x9c\x03\xe7Z\xf1\x8b\n\x17\xc4", true,
+         "error: LIST holds an unfinished rewrite; its new list, in COPY, is not a miss list (line 1 is no address, "
+         "comment or blank line); it was left as it was\n"},
+        {"copy of 200 GiB, sparse", "00A000\n", true,
+         "error: LIST holds an unfinished rewrite; its new list, in COPY, is longer than a miss list can be; it was "
+         "left as it was\n",
+         off_t{200} << 30},
         {"mark names no copy", "00A000\n", false,
          "error: LIST holds an unfinished rewrite, and its first line names no copy of its new list; it was left as "
          "it was\n"},
@@ -758,7 +767,10 @@ TEST_F(MissList, MarkedListIsTakenFromItsCopyOrRefused) {
         std::string marked = std::string(UNFINISHED_REWRITE_MARK) + (c.names_a_copy ? copy : "/etc/passwd") +
                              std::string(UNFINISHED_REWRITE_MARK_END) + "00000C\n00B000\n";
         write_file(marked);
-        if (c.copy_text) std::ofstream(copy) << c.copy_text;
+        if (c.copy_text) std::ofstream(copy, std::ios::binary) << std::string_view(c.copy_text);
+        if (c.sparse_size) {
+            ASSERT_EQ(truncate(copy.c_str(), c.sparse_size), 0) << std::strerror(errno);
+        }
         record_miss(0x1000);
         testing::internal::CaptureStderr();
         int checked = check_miss_list_target(path.c_str());

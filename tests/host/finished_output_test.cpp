@@ -9,14 +9,17 @@
 // - its folder moved, or removed: the output is finished in the folder found;
 // - its folder's mount unmounted (`umount -l`, of the folder or of one above it): the folder is
 //   still in its file system, where the output is finished; the line names it through another
-//   mount of that file system that reaches it, or says that none does. Nothing is written where
-//   the mount was.
+//   mount of that file system that reaches it, or says that none does; of a tmpfs or ramfs
+//   mounted nowhere, which frees its files once no descriptor is open on it, that the output goes
+//   with it at the end of the run. Nothing is written where the mount was. A WAV file that filled
+//   its tmpfs before is said in one line, incomplete and gone with its folder.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,11 +27,13 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "ext4_image.h"
 #include "test_support.h"
 
 namespace {
@@ -77,8 +82,11 @@ enum class Change {
     folder_removed,
     unmounted_elsewhere,  // a bind mount, its file system still mounted where it was bound from
     unmounted_elsewhere_above,
-    unmounted_nowhere,  // a file system mounted once
+    unmounted_nowhere,  // a file system mounted once (a tmpfs)
     unmounted_nowhere_above,
+    unmounted_nowhere_ramfs,
+    unmounted_nowhere_on_disk,  // an ext4 image, which keeps its files once mounted nowhere
+    unmounted_nowhere_full,     // a tmpfs the WAV file fills
     unmounted_unreached,  // the file system still mounted, at a folder beside the output's only
 };
 
@@ -96,6 +104,9 @@ const ChangeCase CHANGES[] = {
     {"UnmountedElsewhereAbove", Change::unmounted_elsewhere_above},
     {"UnmountedNowhere", Change::unmounted_nowhere},
     {"UnmountedNowhereAbove", Change::unmounted_nowhere_above},
+    {"UnmountedNowhereRamfs", Change::unmounted_nowhere_ramfs},
+    {"UnmountedNowhereOnDisk", Change::unmounted_nowhere_on_disk},
+    {"UnmountedNowhereFull", Change::unmounted_nowhere_full},
     {"UnmountedUnreached", Change::unmounted_unreached},
 };
 
@@ -110,6 +121,8 @@ std::vector<Case> cases() {
             bool of_the_name = change.change == Change::earlier_name_removed || change.change == Change::name_emptied;
             if (of_the_name && !kind.takes_a_name) continue;
             if (change.change == Change::name_emptied && kind.at_size < 0) continue;
+            // Only the WAV file is written as the run goes, and meets a full disk with its name.
+            if (change.change == Change::unmounted_nowhere_full && std::string(kind.name) != "Wav") continue;
             all.emplace_back(kind, change);
         }
     return all;
@@ -169,6 +182,7 @@ TEST_P(OutputFinishedAfterAChange, EndsWhereItsLineSays) {
     if (as_another_user && access("/usr/bin/setpriv", X_OK) != 0)
         GTEST_SKIP() << "setpriv is not installed, and root writes in a folder without write permission";
 
+    std::unique_ptr<Ext4Image> disk;  // unmounted after the run, as the last of its file system goes
     Undo undo;
     undo.gate = gates.file("go");
     const std::string file = kind.file;
@@ -215,13 +229,34 @@ TEST_P(OutputFinishedAfterAChange, EndsWhereItsLineSays) {
         break;
     }
     case Change::unmounted_nowhere:
-    case Change::unmounted_nowhere_above: {
-        if (!undo.mount_on("tmpfs", out.file("m"), "tmpfs", 0)) GTEST_SKIP() << cannot_mount();
-        mount_at = out.file("m");
+    case Change::unmounted_nowhere_above:
+    case Change::unmounted_nowhere_ramfs:
+    case Change::unmounted_nowhere_on_disk:
+    case Change::unmounted_nowhere_full: {
+        if (change == Change::unmounted_nowhere_on_disk) {
+            disk = std::make_unique<Ext4Image>(out.path, 8 << 20);
+            if (!disk->unavailable.empty()) GTEST_SKIP() << disk->unavailable;
+            mount_at = disk->path;
+            folder = "ext4/";
+        } else {
+            const char* type = change == Change::unmounted_nowhere_ramfs ? "ramfs" : "tmpfs";
+            if (!undo.mount_on(type, out.file("m"), type, 0)) GTEST_SKIP() << cannot_mount();
+            mount_at = out.file("m");
+            folder = change == Change::unmounted_nowhere_above ? "m/d/" : "m/";
+        }
         bool above = change == Change::unmounted_nowhere_above;
-        folder = above ? "m/d/" : "m/";
         if (above) {
             ASSERT_EQ(mkdir(out.file("m/d").c_str(), 0755), 0);
+        }
+        if (change == Change::unmounted_nowhere_full) {
+            // All but 16 KB taken: the sound of the run's ten frames does not fit.
+            struct statvfs room;
+            ASSERT_EQ(statvfs(mount_at.c_str(), &room), 0);
+            int filler = open(out.file("m/filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+            ASSERT_GE(filler, 0);
+            off_t taken = static_cast<off_t>(room.f_bavail * room.f_frsize) - (16 << 10);
+            EXPECT_EQ(fallocate(filler, 0, 0, taken), 0) << std::strerror(errno);
+            close(filler);
         }
         // The test keeps the file system, to read what the run left in it.
         undo.file_system = open(out.file(folder).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
@@ -289,12 +324,24 @@ TEST_P(OutputFinishedAfterAChange, EndsWhereItsLineSays) {
     case Change::unmounted_elsewhere_above:
     case Change::unmounted_nowhere:
     case Change::unmounted_nowhere_above:
+    case Change::unmounted_nowhere_ramfs:
+    case Change::unmounted_nowhere_on_disk:
+    case Change::unmounted_nowhere_full:
     case Change::unmounted_unreached: {
-        ASSERT_TRUE(undo.unmount(mount_at)) << std::strerror(errno);
-        std::string in = !where.empty()                            ? where
-                         : change == Change::unmounted_unreached ? "that file system, in a folder none of its mounts reaches now"
-                                                                 : "that file system, which is mounted nowhere now";
-        words_said = std::string("its folder was unmounted during the run; the ") + kind.what + " is in " + in;
+        if (change == Change::unmounted_nowhere_on_disk) {
+            ASSERT_EQ(umount2(mount_at.c_str(), MNT_DETACH), 0) << std::strerror(errno);
+        } else {
+            ASSERT_TRUE(undo.unmount(mount_at)) << std::strerror(errno);
+        }
+        // A tmpfs or ramfs mounted nowhere frees its files once no descriptor is open on it.
+        std::string in_memory = change == Change::unmounted_nowhere_ramfs ? "ramfs" : "tmpfs";
+        std::string fate = !where.empty() ? "is in " + where
+                           : change == Change::unmounted_unreached
+                               ? "is in that file system, in a folder none of its mounts reaches now"
+                           : change == Change::unmounted_nowhere_on_disk
+                               ? "is in that file system, which is mounted nowhere now"
+                               : "goes with that file system, a " + in_memory + " mounted nowhere now, at the end of the run";
+        words_said = std::string("its folder was unmounted during the run; the ") + kind.what + " " + fate;
         break;
     }
     }
@@ -310,9 +357,21 @@ TEST_P(OutputFinishedAfterAChange, EndsWhereItsLineSays) {
         return;
     }
     EXPECT_EQ(r.status, 1) << r.err;
+    if (change == Change::unmounted_nowhere_full) {
+        // The sound is cut where the file system filled, and the one line says that too.
+        long data_bytes = file_size(found_in + file) - 44;
+        ASSERT_GT(data_bytes, 0) << r.err;
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.1f", double(data_bytes) / (55555 * 4.0));
+        words_said = std::string("No space left on device; it is incomplete, holding the first ") + seconds +
+                     " seconds of sound, and " + words_said;
+    }
     std::string line = kind.lead + name + kind.joint + words_said;
     EXPECT_NE(("\n" + r.err).find("\n" + line + "\n"), std::string::npos) << "no line\n" << line << "\nin\n" << r.err;
     EXPECT_EQ(r.err.find("another file took its name"), std::string::npos) << r.err;
+    std::string lead = std::string("\n") + kind.lead + name;
+    size_t first = ("\n" + r.err).find(lead);
+    EXPECT_EQ(("\n" + r.err).find(lead, first + 1), std::string::npos) << "two lines for one output\n" << r.err;
     if (change == Change::name_emptied || change == Change::folder_removed) {
         EXPECT_EQ(file_size(out.file(name)), -1);
     } else if (!found_in.empty()) {

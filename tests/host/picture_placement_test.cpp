@@ -194,3 +194,63 @@ INSTANTIATE_TEST_SUITE_P(
         CopiedKind{"the recording", "t.raw", "--record", "t.raw", {".t.part", O_RDONLY, false}, 100}));
 
 }  // namespace
+
+namespace {
+
+// Two screenshots at one name over an earlier file with another hard link, the first one's copy in
+// place failing (its writes to the file fail): where that copy could not be undone, the file is
+// incomplete and what it held before is kept beside it, and the picture beside it too; where it
+// was undone, only the picture is. The later picture, written whole, ends both: the copy of the
+// earlier content (which, put back as its line says, would go over the later picture) and the
+// first picture's temporary are removed, its line names them and the picture it replaced, and
+// the run still ends with status 1 for the first picture, whose line stays.
+TEST(PicturePlacement, ALaterPictureWrittenWholeEndsWhatAnEarlierFailureLeft) {
+    ScratchDir roms;
+    ASSERT_TRUE(make_rom_set(roms.path));
+    struct Case {
+        const char* what;
+        const char* failing;  // MG_FAILING_WRITES: the copy's first write, or the put back's too
+        bool incomplete;
+    } cases[] = {
+        {"the earlier content put back", "1", false},
+        {"the earlier content not put back", "2", true},
+    };
+    // Longer than the picture, so that the copy's first write is over the earlier bytes.
+    const std::vector<uint8_t> earlier(512 << 10, 'o');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir dir;
+        std::string name = dir.file("x.png"), other = dir.file("other-link");
+        write_file(name, earlier);
+        ASSERT_EQ(link(name.c_str(), other.c_str()), 0);
+        std::vector<std::string> env = preload_environment(MG_FAILING_WRITES_SHIM);
+        env.insert(env.end(), {"MG_FAILING_FILE=" + name, std::string("MG_FAILING_WRITES=") + c.failing});
+        RunResult r = run_program(MG_TEST_DRIVER,
+                                  {"--rom-path", roms.path, "--headless", "--frames", "6", "--screenshot", "2:x.png",
+                                   "--screenshot", "4:x.png"},
+                                  dir.path, env);
+        EXPECT_EQ(r.status, 1) << r.err;
+        std::string error = "error: cannot write x.png: Input/output error";
+        std::string left_in = "; the picture was left in ";
+        std::vector<std::string> removed;
+        if (c.incomplete) {
+            std::string rest = rest_of_line(r.err, error + ", and it is incomplete; what it held before is in ");
+            ASSERT_NE(rest.find(left_in), std::string::npos) << r.err;
+            removed.push_back(rest.substr(0, rest.find(left_in)));
+            removed.push_back(rest.substr(rest.find(left_in) + left_in.size()));
+        } else {
+            removed.push_back(rest_of_line(r.err, error + left_in));
+        }
+        ASSERT_FALSE(removed.back().empty()) << r.err;
+        std::string said = c.incomplete ? "[marrowgate] frame 4 -> x.png, which replaces the incomplete picture of "
+                                          "frame 2; " + removed[0] + " and " + removed[1] + " are removed"
+                                        : "[marrowgate] frame 4 -> x.png, which replaces the picture of frame 2; " +
+                                              removed[0] + " is removed";
+        EXPECT_NE(r.err.find(said + "\n"), std::string::npos) << r.err;
+        EXPECT_TRUE(is_picture(name)) << "x.png does not hold the later picture whole";
+        EXPECT_TRUE(read_file(other) == read_file(name)) << "the other link shows another file";
+        EXPECT_EQ(names_in(dir.path), (std::vector<std::string>{"other-link", "x.png"}));
+    }
+}
+
+}  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "host/output/name.h"
 #include "host/output/recording.h"
 #include "test_support.h"
 
@@ -130,5 +132,39 @@ TEST(RecordPipe, NamesThatWriteOtherFiles) {
         {"/w/A.RTP_MPEGTS", "the encoder would write the .RTP_MPEGTS stream as RTP packets, which no player reads from a file"},
         {"/w/rtp", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(other_files_written(c.written), c.why) << c.written;
+    for (const Case& c : cases) EXPECT_EQ(other_files_written(c.written, name_extension(c.written)), c.why) << c.written;
+}
+
+// The container named on the encoder's command line comes from the extension of the name given,
+// never from the tail of the temporary file's name it writes: a name without one (a plain name,
+// "-", "pipe:1", one that ends in a dot) names the empty container, which the encoder refuses as
+// it refuses an extension it does not know.
+TEST(RecordPipe, TheContainerComesFromTheNamesOwnExtension) {
+    ScratchDir dir, tools;
+    std::string args = tools.file("args.txt"), encoder = tools.file("encoder");
+    // Its words, written whole before the file takes its name.
+    write_text(encoder, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + args + ".new' && mv '" + args + ".new' '" + args +
+                            "'\n");
+    ASSERT_EQ(chmod(encoder.c_str(), 0755), 0);
+    struct Case {
+        const char* name;
+        const char* muxer;
+    } cases[] = {
+        {"x.mkv", "matroska"}, {"a.b.MOV", "mov"}, {"noext", ""}, {"-", ""}, {"pipe:1", ""}, {"x.", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path = dir.file(c.name);
+        std::remove(args.c_str());
+        RecordPipe pipe;
+        ASSERT_EQ(record_open(&pipe, path.c_str(), encoder.c_str()), 0);
+        ASSERT_TRUE(wait_for_size(args, 1)) << "the encoder did not start";
+        std::string words = text_of(args);
+        // The last "-f" names the output's container, just before the file it writes.
+        std::string container = "\n-f\n" + std::string(c.muxer) + "\nfile:/proc/self/fd/3\n";
+        EXPECT_TRUE(words.ends_with(container)) << words;
+        EXPECT_EQ(words.find("part"), std::string::npos) << words;
+        record_discard(&pipe);
+        EXPECT_EQ(names_in(dir.path), std::vector<std::string>{}) << "the recording's file was left";
+    }
 }

@@ -19,7 +19,6 @@
 
 #include "core/shown_text.h"
 #include "host/output/encoder_log.h"
-#include "host/output/name.h"
 #include "host/stop_signal.h"
 #include "machine/render.h"
 #include "machine/timing.h"
@@ -73,8 +72,7 @@ bool listed(const std::string& name, const auto& list) {
 
 }  // namespace
 
-std::string other_files_written(const std::string& written) {
-    std::string extension = name_extension(written.c_str());
+std::string other_files_written(const std::string& written, const std::string& extension) {
     std::string key = lower_case(extension);
     std::string muxer = encoder_muxer(extension);
     std::string shown = shown_name(extension.c_str());

@@ -43,7 +43,8 @@ std::string encoder_muxer(const std::string& extension);
 // name of the user's is on it, so none can be taken for an option or a protocol.
 std::vector<std::string> record_command(const std::string& muxer);
 
-// Why the encoder, given written (an absolute path), would write anything but that one file, or
+// Why the encoder, given written (an absolute path) in the container of extension (FILE's, which
+// the temporary file it writes keeps), would write anything but that one file, or
 // a file no player reads, or "" when it writes just that: a frame-number pattern (%d, %03d) in a name whose extension takes
 // the encoder's image-sequence writer, which writes each frame to a file of its own, numbered
 // there (in any part of the path, the run's folder included); a playlist (.m3u8, .mpd, or an
@@ -54,7 +55,7 @@ std::vector<std::string> record_command(const std::string& muxer);
 // file and not be held or checked, and one of them could be a file of the user's; what goes
 // elsewhere is no recording. So is .rtp_mpegts, whose RTP packets, though they go into the file
 // alone, no player reads from a file.
-std::string other_files_written(const std::string& written);
+std::string other_files_written(const std::string& written, const std::string& extension);
 
 // Starts the program words[0] (found through the search path) with the arguments words, its
 // standard input a pipe that send_frame writes, its standard output /dev/null and output_fd as its

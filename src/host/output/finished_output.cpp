@@ -73,7 +73,10 @@ FinishedOutput put_part_at_name(const WrittenOutput& output, bool whole) {
         folder_unlink(output.part);
         return ended(Finish::earlier_kept);
     }
-    return left_in(output.part, why_left(copied, intact, earlier_in));
+    FinishedOutput finished = left_in(output.part, why_left(copied, intact, earlier_in));
+    finished.name_incomplete = !intact;
+    finished.earlier_in = earlier_in;
+    return finished;
 }
 
 // Nothing worth a name was written: what it was written into goes, never a file the run found.
@@ -133,9 +136,9 @@ void say_not_at_name(const WrittenOutput& output, const FinishedOutput& finished
     }
 }
 
-void say_incomplete(const char* path, int error, const std::string& holds) {
-    std::fprintf(stderr, "error: cannot write %s: %s; it is incomplete, holding %s\n", shown_name(path).c_str(),
-                 std::strerror(error), holds.c_str());
+void say_incomplete(const char* path, int error, const std::string& holds, const std::string& folder_left) {
+    std::fprintf(stderr, "error: cannot write %s: %s; it is incomplete, holding %s%s%s\n", shown_name(path).c_str(),
+                 std::strerror(error), holds.c_str(), folder_left.empty() ? "" : ", and ", folder_left.c_str());
 }
 
 void say_left_as_it_was(const char* path, int error) {

@@ -44,6 +44,10 @@ struct FinishedOutput {
     Finish finish = Finish::at_name;
     std::string left_in;  // left_in: the file that holds the output
     std::string reason;   // left_in: why it is not at its name
+    // left_in after a copy over the earlier file that failed part way and was not undone: the
+    // file at the name is incomplete, and earlier_in (where not empty) holds what it held before
+    bool name_incomplete = false;
+    std::string earlier_in;
     KeptCopy kept;        // not_kept: why no copy was made
     int close_error = 0;  // errno of a failed close of fd (closes_fd), which made the writing incomplete
     // at_name, but in a folder no longer at the name's path: moved, or its mount unmounted (the
@@ -75,7 +79,9 @@ FinishedOutput finish_written_output(const WrittenOutput& output, Written writte
 void say_not_at_name(const WrittenOutput& output, const FinishedOutput& finished);
 
 // The lines of an output whose writing failed (error), in their words for a file that says what
-// it holds: "error: cannot write PATH: REASON; it is incomplete, holding HOLDS" (at_name), and
-// "error: cannot write PATH: REASON; it was left as it was" (earlier_kept).
-void say_incomplete(const char* path, int error, const std::string& holds);
+// it holds: "error: cannot write PATH: REASON; it is incomplete, holding HOLDS" (at_name; where
+// its folder left its name during the run, one line that says both: "..., holding HOLDS, and " and
+// the words of folder_left, host/output/moved_folder.h), and "error: cannot write PATH: REASON; it
+// was left as it was" (earlier_kept).
+void say_incomplete(const char* path, int error, const std::string& holds, const std::string& folder_left = {});
 void say_left_as_it_was(const char* path, int error);

@@ -174,8 +174,7 @@ std::string shown_where(const std::string& path) {
     if (!at.empty()) return shown_name(at.c_str());
     FolderNow now = folder_now(path);
     if (now.gone == FolderGone::unmounted)
-        return shown_name(path.c_str()) + " (" + folder_gone_phrase(now.gone) + "; it is in " + unreached_place(now) +
-               ")";
+        return shown_name(path.c_str()) + " (" + folder_gone_phrase(now.gone) + "; it " + unreached_fate(now) + ")";
     return shown_name(path.c_str()) + " (" + folder_gone_phrase(FolderGone::removed) + ")";
 }
 

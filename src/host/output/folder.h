@@ -64,7 +64,8 @@ std::string file_path_now(const std::string& path);
 // also through another mount of its file system where its own was unmounted (the file found there
 // by its device and inode); where no path reaches it, path followed by " (its folder was removed
 // during the run)", or " (its folder was unmounted during the run; it is in that file system,
-// which is mounted nowhere now)".
+// which is mounted nowhere now)" (core/moved_folder_phrase.h: unreached_fate, which says of a
+// tmpfs or ramfs that the file goes with it at the end of the run).
 std::string shown_where(const std::string& path);
 
 // Closes every folder the run kept (when it lets its last hold go).

@@ -14,7 +14,8 @@ bool say_output_folder_moved(const char* path, const char* what);
 // no longer at its name (core/moved_folder_phrase.h: folder_left_phrase): "its folder was moved
 // during the run; the WHAT is in WHERE", "its folder was removed during the run, and the WHAT
 // with it", "its folder was unmounted during the run; the WHAT is in WHERE" (another mount of its
-// file system reaches it), or "...; the WHAT is in that file system, which is mounted nowhere now".
+// file system reaches it), "...; the WHAT is in that file system, which is mounted nowhere now", or
+// "...; the WHAT goes with that file system, a tmpfs mounted nowhere now, at the end of the run".
 std::string folder_left_words(const char* what, const std::string& target);
 
 // The line itself: "error: cannot write PATH: " and the words of folder_left_words.

@@ -83,7 +83,8 @@ uint64_t png_file_size(int width, int height) {
     return 8 + (12 + 13) + (12 + zlib_size(raw_size(width, height))) + 12;
 }
 
-int png_write(const char* path, const uint32_t* pixels, int width, int height, const char* what) {
+int png_write(const char* path, const uint32_t* pixels, int width, int height, const char* what,
+              LeftByFailure* left_by_failure) {
     if (width <= 0 || height <= 0) {
         errno = EINVAL;
         return say_not_written(path, what, std::strerror(errno));
@@ -147,7 +148,7 @@ int png_write(const char* path, const uint32_t* pixels, int width, int height, c
     uint8_t* iend = finish_chunk(idat, "IDAT", static_cast<uint32_t>(stream_bytes));
     finish_chunk(iend, "IEND", 0);
 
-    int result = write_whole_file(path, file, file_bytes, what);
+    int result = write_whole_file(path, file, file_bytes, what, left_by_failure);
     int error = errno;
     std::free(file);
     errno = error;

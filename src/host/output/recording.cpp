@@ -104,16 +104,17 @@ std::string absolute_encoder_file(const RecordPipe& pipe) {
 // A name for which the encoder would write other files than the one it is given is refused
 // before the first frame. 0, or -1 after "error: cannot write FILE: REASON".
 int refuse_other_files(const RecordPipe& pipe) {
-    std::string why = other_files_written(absolute_encoder_file(pipe));
+    std::string why = other_files_written(absolute_encoder_file(pipe), name_extension(pipe.path));
     if (why.empty()) return 0;
     std::fprintf(stderr, "error: cannot write %s: %s\n", shown_name(pipe.path).c_str(), why.c_str());
     return -1;
 }
 
-// Starts the encoder writing the file the run holds open (file_fd), in the container its name's
-// extension names. 0, or -1.
+// Starts the encoder writing the file the run holds open (file_fd), in the container the extension
+// of FILE's own name names (which the temporary file keeps; a name with none, "-" or "pipe:1"
+// say, names none, and the encoder refuses it as it does an extension it does not know). 0, or -1.
 int start_recording(RecordPipe* pipe_out, const char* program) {
-    std::vector<std::string> words = record_command(encoder_muxer(name_extension(encoder_file(*pipe_out).c_str())));
+    std::vector<std::string> words = record_command(encoder_muxer(name_extension(pipe_out->path)));
     if (program) words[0] = program;
     // The encoder is given no name, so prints none: its lines name the file as the user does.
     return start_encoder(&pipe_out->encoder, std::move(words), {}, pipe_out->file_fd, pipe_out->path);

@@ -11,6 +11,7 @@
 #include "core/shown_text.h"
 #include "host/output/finished_output.h"
 #include "host/output/folder.h"
+#include "host/output/moved_folder.h"
 #include "host/output/placement.h"
 
 namespace {
@@ -95,9 +96,13 @@ int finish_streamed_file(StreamedFile* file, const StreamedEnd& end) {
     int error = end.error ? end.error : finished.close_error;
     switch (finished.finish) {
     case Finish::at_name:
-        if (error) say_incomplete(file->path, error, end.holds);
+        // One line for the output, also where it is incomplete in a folder that left its name.
+        if (error)
+            say_incomplete(file->path, error, end.holds,
+                           finished.folder_left ? folder_left_words(end.what, file->target) : std::string());
+        else if (finished.folder_left)
+            say_not_at_name(output, finished);
         if (!finished.folder_left) return error ? -1 : whole(end);
-        say_not_at_name(output, finished);
         return -1;
     case Finish::earlier_kept: say_left_as_it_was(file->path, error); return -1;
     case Finish::left_in:

@@ -52,7 +52,8 @@ bool write_new_file(int fd, const uint8_t* data, size_t n, bool synced) {
 // there now (a pipe, a link, a folder moved onto it) is left alone, and the picture is kept whole
 // in a temporary file beside the name instead, for the line to name; its folder removed, it is
 // nowhere. -1 with errno set.
-int keep_beside_the_name(const char* path, int error, const uint8_t* data, size_t n, const char* what) {
+int keep_beside_the_name(const char* path, int error, const uint8_t* data, size_t n, const char* what,
+                         LeftByFailure* left) {
     std::string target;
     if (!what || output_target_of(path, &target) != LinkWalk::followed) {
         errno = error;
@@ -76,6 +77,7 @@ int keep_beside_the_name(const char* path, int error, const uint8_t* data, size_
         finished.finish = Finish::left_in;
         finished.left_in = part;
         finished.reason = why;
+        if (left) note_left_file(left, part);
     }
     say_not_at_name(output, finished);
     errno = error;
@@ -110,14 +112,14 @@ int say_not_written(const char* path, const char* what, const std::string& reaso
     return -1;
 }
 
-int write_whole_file(const char* path, const uint8_t* data, size_t n, const char* what) {
+int write_whole_file(const char* path, const uint8_t* data, size_t n, const char* what, LeftByFailure* left) {
     // Written beside the file and renamed into place, so that the file is whole or as it was;
     // or, where that rename would not replace the file whole (host/output/opening.h), written
     // beside it, synced, and copied over it, the temporary removed only once the copy is whole
     // and synced: a run killed at any point leaves the earlier picture or the new one whole.
     OutputFile out;
     int fd = open_output_file(path, &out, "", WhenNew::beside, InPlace::copied);
-    if (fd < 0) return keep_beside_the_name(path, errno, data, n, what);
+    if (fd < 0) return keep_beside_the_name(path, errno, data, n, what, left);
     WrittenOutput output;
     output.path = path;
     output.target = out.target;
@@ -145,6 +147,11 @@ int write_whole_file(const char* path, const uint8_t* data, size_t n, const char
     if (finished.finish == Finish::at_name && !finished.folder_left) return 0;
     if (finished.finish == Finish::earlier_kept) return say_not_written(path, what, std::strerror(errno));
     int error = errno;
+    if (what && left && finished.finish == Finish::left_in) {
+        note_left_file(left, finished.earlier_in);
+        note_left_file(left, finished.left_in);
+        left->name_incomplete = left->name_incomplete || finished.name_incomplete;
+    }
     if (what)
         say_not_at_name(output, finished);
     else if (finished.finish == Finish::left_in)

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "host/output/left_by_failure.h"
+
 // Writes the n bytes of data as the file at path. The symlinks along path are followed where
 // open() would follow them (host/output/name.h; else EACCES), as the run looked them up at its
 // hold. The bytes are written under a temporary name beside the file, and that file goes to the
@@ -23,8 +25,11 @@
 // the lines' words: "picture") is given: the last step's (host/output/finished_output.h:
 // say_not_at_name, also for a folder moved, removed or unmounted during the run), or "error:
 // cannot write PATH: REASON" where the output is nowhere but, as far as it was written, at its
-// name. Without what nothing is said, and nothing is kept beside the name.
-int write_whole_file(const char* path, const uint8_t* data, size_t n, const char* what = nullptr);
+// name. Without what nothing is said, and nothing is kept beside the name. Where left is given,
+// the files beside the name that such a line names, and whether the file at the name was left
+// incomplete, are added to it (host/output/left_by_failure.h), for a later output at the name to end.
+int write_whole_file(const char* path, const uint8_t* data, size_t n, const char* what = nullptr,
+                     LeftByFailure* left = nullptr);
 
 // The line of an output that is nowhere but, as far as it was written, at its name: "error:
 // cannot write PATH: REASON", where what is given. -1, errno as it was.
