@@ -351,6 +351,10 @@ std::string hold_file_name(const std::string& target) {
     return folder + "/." + kept_part_of(name, name) + ".hold";
 }
 
+bool is_any_hold_file_name(const std::string& name) {
+    return name.size() > 6 && name.starts_with(".") && name.ends_with(".hold");
+}
+
 int refuse_held_output(const char* path) {
     std::fprintf(stderr, "error: cannot write %s: another run is writing it\n", shown_name(path).c_str());
     return OUTPUT_HELD;

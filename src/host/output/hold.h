@@ -68,6 +68,8 @@ bool run_holds_name(const std::string& target);
 // cut to 64 bytes as the temporary files' names are, and a longer one marked with a hash of the
 // whole name (".NAME64-HASH.hold") so that names sharing those bytes have hold files apart.
 std::string hold_file_name(const std::string& target);
+// Whether name (a last name) is of a hold file's form beside any name: ".K.hold".
+bool is_any_hold_file_name(const std::string& name);
 
 // Who the file at target (found by lstat as st) is to the run: the file it found at its hold or
 // put there since; a file another run holds, or a name another run holds by its hold file; or,
