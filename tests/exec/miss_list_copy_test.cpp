@@ -329,7 +329,9 @@ TEST_F(MissListCopy, StaleTemporariesGoWithTheNextMergeIntoTheirList) {
 // since): it then just goes, as does a cut-short temporary this program left.
 TEST_F(MissListCopy, OnlyTheProgramsOwnFilesBesideAListAreRemoved) {
     enum class Beside { copy, temporary };
-    enum class Ends { kept, removed, finished, copy_name_taken, copy_unreadable };
+    enum class Ends { kept, removed, finished, copy_name_taken, copy_unreadable, copy_not_own };
+    // Users the files may be given to (the run is root's): the list's owner, and another.
+    constexpr uid_t ROOT = 0, ANOTHER = OTHER_USER;
     struct Case {
         const char* name;
         Beside beside;
@@ -339,6 +341,8 @@ TEST_F(MissListCopy, OnlyTheProgramsOwnFilesBesideAListAreRemoved) {
         bool marked;       // the list's mark names the file
         Ends ends;
         const char* list_text = "00A000\n";
+        uid_t owner = ROOT;       // the file's
+        uid_t list_owner = ROOT;  // the list's
     } cases[] = {
         {"a user's file at the copy's name, the list renamed over", Beside::copy, "notes of mine\n", false, false, false,
          Ends::kept},
@@ -365,9 +369,32 @@ TEST_F(MissListCopy, OnlyTheProgramsOwnFilesBesideAListAreRemoved) {
         {"a copy left once the list was whole", Beside::copy, "00A000\n", false, true, false, Ends::removed},
         {"a temporary this program left, cut short", Beside::temporary, "00A000\n00B0", false, false, false,
          Ends::removed},
+        // Anyone who may write the folder could have made another user's file: never the program's.
+        {"another user's copy, the list renamed over", Beside::copy, "00A000\n00B000\n", false, false, false,
+         Ends::kept, "00A000\n", ANOTHER},
+        {"another user's copy, the list rewritten in place", Beside::copy, "00A000\n00B000\n", false, true, false,
+         Ends::copy_name_taken, "00A000\n", ANOTHER},
+        {"another user's copy that the mark names", Beside::copy, "00A000\n00B000\n", false, false, true,
+         Ends::copy_not_own, "00A000\n", ANOTHER},
+        {"another user's copy that a list of theirs names", Beside::copy, "00A000\n00B000\n", false, false, true,
+         Ends::copy_not_own, "00A000\n", ANOTHER, LIST_OWNER},
+        {"another user's temporary, cut short", Beside::temporary, "00A000\n00B0", false, false, false, Ends::kept,
+         "00A000\n", ANOTHER},
+        // A copy of the list's owner's is one a run of root's left, which gives the list's owner.
+        {"a copy of the list's owner's", Beside::copy, "00A000\n00B000\n", false, false, false, Ends::finished,
+         "00A000\n", LIST_OWNER, LIST_OWNER},
+        {"a copy of the list's owner's that the mark names", Beside::copy, "00A000\n00B000\n", false, false, true,
+         Ends::finished, "00A000\n", LIST_OWNER, LIST_OWNER},
+        {"a temporary of the list's owner's, cut short", Beside::temporary, "00A000\n00B0", false, false, false,
+         Ends::removed, "00A000\n", LIST_OWNER, LIST_OWNER},
     };
+    std::string skipped;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if ((c.owner != ROOT || c.list_owner != ROOT) && geteuid() != 0) {
+            skipped += std::string("; ") + c.name;
+            continue;
+        }
         SetUp();
         fs::create_directory(dir / "l");
         std::string list = (dir / "l" / "misses.txt").string();
@@ -380,6 +407,8 @@ TEST_F(MissListCopy, OnlyTheProgramsOwnFilesBesideAListAreRemoved) {
         if (c.file_linked) fs::create_hard_link(file, dir / "linked.txt");
         if (c.list_linked) fs::create_hard_link(list, dir / "l" / "other.txt");
         if (c.marked) write_text(list, mark_naming(file) + "00000C\n");
+        ASSERT_EQ(chown(file.c_str(), c.owner, c.owner), 0);
+        ASSERT_EQ(chown(list.c_str(), c.list_owner, c.list_owner), 0);
         const std::string list_text = text_of(list);
 
         testing::internal::CaptureStderr();
@@ -397,6 +426,9 @@ TEST_F(MissListCopy, OnlyTheProgramsOwnFilesBesideAListAreRemoved) {
         if (c.ends == Ends::copy_unreadable)
             refused = "error: " + list + " holds an unfinished rewrite; its new list, in " + file +
                       ", cannot be read: it has other hard links; it was left as it was\n";
+        if (c.ends == Ends::copy_not_own)
+            refused = "error: " + list + " holds an unfinished rewrite, and no copy of this program's holds its new "
+                      "list: " + file + " is another user's file (kept as it is); the list was left as it was\n";
         if (!refused.empty()) {
             EXPECT_EQ(checked, c.ends == Ends::copy_name_taken ? MISS_LIST_FILE_IN_THE_WAY : -1);
             EXPECT_EQ(check_out, refused);
@@ -424,6 +456,7 @@ TEST_F(MissListCopy, OnlyTheProgramsOwnFilesBesideAListAreRemoved) {
         EXPECT_EQ(hidden_files(dir / "l"), std::vector<std::string>{fs::path(file).filename().string()})
             << "nothing else left beside the list";
     }
+    if (!skipped.empty()) GTEST_SKIP() << "files of other users take root: not run" << skipped;
 }
 
 // A list with links in two folders, marked by a rewrite through one of them that was stopped,
