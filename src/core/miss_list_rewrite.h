@@ -17,8 +17,8 @@
 // The copy's path: beside the list, named after its inode, which a rewrite in place keeps. The
 // copy has the list's group where the run may give it that (its owner too, where the run may),
 // and its access ACL and permission bits, read added where they let write and no execute:
-// whoever may write the list, its owner above all, may read the copy and so finish a rewrite
-// another user's run left.
+// whoever may write the list, its owner above all, may read the copy. A run finishes the list
+// from it only where the copy is its own user's or the list's owner's (core/own_file_beside.h).
 std::string rewrite_copy_path(const std::string& list_path, ino_t inode);
 
 enum class Rewritten {
