@@ -36,6 +36,7 @@
 #include "core/miss_list_temporary.h"
 #include "core/moved_folder_phrase.h"
 #include "core/new_file_rights.h"
+#include "core/own_file_beside.h"
 #include "core/shown_text.h"
 #include "core/write_all_at.h"
 
@@ -172,17 +173,19 @@ struct CopyUsed {
     ~CopyUsed() { release(); }
 };
 
-// A copy of a marked list, open for reading (fd), or why it cannot be read: absent, or another
-// reason (why).
+// A copy of a marked list, open for reading (fd), or why it cannot be read: absent, another
+// user's (not_own), or another reason (why).
 struct OpenedCopy {
     int fd;
     bool absent;
     std::string why;
+    bool not_own = false;
 };
 
 // Opens name in folder as a copy of the list (list_st): a regular file of one link on the
-// list's file system (its name, the list's copy's, is checked by the caller). A file with other
-// links is another file too: never taken into the list.
+// list's file system, owned by the user running or by the list's owner (core/own_file_beside.h;
+// its name, the list's copy's, is checked by the caller). A file with other links, or another
+// user's, is another file too: never taken into the list.
 OpenedCopy open_copy(int folder, const std::string& name, const struct stat& list_st, struct stat* st) {
     int fd = openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return {-1, errno == ENOENT, std::strerror(errno)};
@@ -193,9 +196,10 @@ OpenedCopy open_copy(int folder, const std::string& name, const struct stat& lis
         wrong = "it is on another file system than the list";
     else if (st->st_nlink != 1)
         wrong = "it has other hard links";
-    if (!wrong) return {fd, false, ""};
+    bool not_own = !wrong && !may_be_own_file_beside(*st, &list_st);
+    if (!wrong && !not_own) return {fd, false, ""};
     close(fd);
-    return {-1, false, wrong};
+    return {-1, false, wrong ? wrong : "", not_own};
 }
 
 // A list that is not marked, with a copy of its own beside it (core/miss_list_own_copy.h) that
@@ -278,6 +282,13 @@ bool read_list(const ListPlace& place, const struct stat& list_st, const std::st
     }
     used->name = own;
     std::string shown_copy = shown_name(used->shown.c_str());
+    if (opened.not_own) {
+        std::fprintf(stderr,
+                     "error: %s holds an unfinished rewrite, and no copy of this program's holds its new list: "
+                     "%s is another user's file (kept as it is); the list was left as it was\n",
+                     shown.c_str(), shown_copy.c_str());
+        return false;
+    }
     if (opened.fd < 0) {
         std::fprintf(stderr,
                      "error: %s holds an unfinished rewrite; its new list, in %s, cannot be read: %s; "
@@ -511,7 +522,7 @@ Locked lock_list(const ListPlace& place, ListTarget* target, const std::string& 
 // held (turn_held), no other run is writing the list's temporaries: those left are a killed
 // run's.
 int merge_locked(const std::string& shown, const ListPlace& place, const ListTarget& target, int fd, bool turn_held) {
-    if (turn_held) remove_stale_temporaries(place.folder, target.st.st_ino);
+    if (turn_held) remove_stale_temporaries(place.folder, target.st);
     MissListText old;
     CopyUsed used;
     if (!read_list(place, target.st, shown, fd, old, &used)) return -1;

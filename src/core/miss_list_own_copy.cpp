@@ -11,6 +11,7 @@
 
 #include "core/miss_list_mark.h"
 #include "core/miss_list_read.h"
+#include "core/own_file_beside.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ bool ends_in_blank_line_over_mark(const MissListText& list) {
 
 bool is_own_copy_text(const struct stat& file, const MissListText& copy, const struct stat& list_st,
                       const MissListText& list) {
-    if (!S_ISREG(file.st_mode) || file.st_nlink != 1 || file.st_dev != list_st.st_dev) return false;
+    if (!may_be_own_file_beside(file, &list_st) || file.st_dev != list_st.st_dev) return false;
     std::vector<std::string_view> copy_lines = other_lines(copy), list_lines = other_lines(list);
     if (copy_lines == list_lines) return true;
     if (!ends_in_blank_line_over_mark(list)) return false;
@@ -62,7 +63,7 @@ bool is_own_copy(int folder, const std::string& name, const struct stat& list_st
     int fd = openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return false;
     MissListText copy;
-    bool own = fstat(fd, file) == 0 && S_ISREG(file->st_mode) && file->st_nlink == 1 &&
+    bool own = fstat(fd, file) == 0 && may_be_own_file_beside(*file, &list_st) &&
                read_list_text(fd, copy) == ListRead::read && is_own_copy_text(*file, copy, list_st, list);
     close(fd);
     if (own && text) *text = std::move(copy);

@@ -1,10 +1,11 @@
 // Whether a file at the name of a list's rewrite copy is one this program made. A rewrite's copy
 // is the list's new text: the list with addresses added, its comments and blank lines kept as
-// they stood. The file must be that: a regular file of one link on the list's file system that
-// reads as a miss list, whose lines other than addresses are the list's, in their order (a copy a
-// run left before other runs added to the list still is), save the blank line a rewrite stopped
-// before its last cut leaves at the list's end where the mark was (core/miss_list_mark.h). Any
-// other file at that name, a user's notes or a file linked elsewhere, is no copy: it is neither
+// they stood. The file must be that: a regular file of one link on the list's file system, owned
+// by the user running or by the list's owner (core/own_file_beside.h), that reads as a miss
+// list, whose lines other than addresses are the list's, in their order (a copy a run left before
+// other runs added to the list still is), save the blank line a rewrite stopped before its last
+// cut leaves at the list's end where the mark was (core/miss_list_mark.h). Any other file at that
+// name, a user's notes, a file linked elsewhere or another user's file, is no copy: it is neither
 // read as one nor removed.
 #pragma once
 

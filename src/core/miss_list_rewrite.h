@@ -18,7 +18,8 @@
 // copy has the list's rights as core/new_file_rights.h gives a copy read back by its name: no
 // one may do more with it than with the list, save the run's own user, who may read it; where
 // another user's run made it, the list's owner and group keep their access through entries of
-// its access ACL, so that the owner's run may finish a rewrite that run left.
+// its access ACL. A run finishes the list from it only where the copy is its own user's or the
+// list's owner's (core/own_file_beside.h).
 std::string rewrite_copy_path(const std::string& list_path, ino_t inode);
 
 enum class Rewritten {

@@ -9,6 +9,7 @@
 
 #include "core/miss_list_place.h"
 #include "core/miss_list_read.h"
+#include "core/own_file_beside.h"
 
 namespace {
 
@@ -31,11 +32,11 @@ bool has_temporary_name(const char* name, const std::string& prefix) {
 }
 
 // A cut-short list still reads as one: a line cut in its digits or its comment is a line.
-bool is_own_temporary(int folder, const char* name, struct stat* file) {
+bool is_own_temporary(int folder, const char* name, const struct stat& list, struct stat* file) {
     int fd = openat(folder, name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return false;
     MissListText text;
-    bool own = fstat(fd, file) == 0 && S_ISREG(file->st_mode) && file->st_nlink == 1 &&
+    bool own = fstat(fd, file) == 0 && may_be_own_file_beside(*file, &list) &&
                read_list_text(fd, text) == ListRead::read;
     close(fd);
     return own;
@@ -49,7 +50,16 @@ int make_temporary_beside(int folder, ino_t inode, std::string* made) {
 
 int make_trial_beside(int folder, std::string* made) { return make_file_beside(folder, TEMPORARY_PREFIX, made); }
 
-void remove_stale_temporaries(int folder, ino_t inode) {
+bool is_any_list_temporary_name(const std::string& name) {
+    if (has_temporary_name(name.c_str(), TEMPORARY_PREFIX)) return true;
+    size_t digits = std::strlen(TEMPORARY_PREFIX), end = name.find('.', digits);
+    if (end == std::string::npos || end == digits) return false;
+    for (size_t i = digits; i < end; ++i)
+        if (name[i] < '0' || name[i] > '9') return false;
+    return has_temporary_name(name.c_str(), name.substr(0, end + 1));
+}
+
+void remove_stale_temporaries(int folder, const struct stat& list) {
     int listed = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listed < 0) return;
     DIR* dir = fdopendir(listed);
@@ -57,15 +67,15 @@ void remove_stale_temporaries(int folder, ino_t inode) {
         close(listed);
         return;
     }
-    const std::string prefix = own_prefix(inode);
+    const std::string prefix = own_prefix(list.st_ino);
     // A folder that cannot be read whole leaves some behind: they hold nothing the list lacks.
     while (const dirent* entry = readdir(dir)) {
         const char* name = entry->d_name;
         if (!has_temporary_name(name, prefix)) continue;
         if (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN) continue;
         struct stat file;
-        if (!is_own_temporary(folder, name, &file)) continue;
-        // Another user's in a sticky folder stays: harmless, and not this run's to say.
+        if (!is_own_temporary(folder, name, list, &file)) continue;
+        // The list's owner's in a sticky folder stays: harmless, and not this run's to say.
         remove_if_same(folder, name, file);
     }
     closedir(dir);

@@ -5,6 +5,7 @@
 // be writing it.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <string>
@@ -13,12 +14,16 @@
 // whatever the length of the list's name, into *made. -1 with errno set when none can be made.
 int make_temporary_beside(int folder, ino_t inode, std::string* made);
 
+// Whether name (a last name) is of the form of a temporary of any list (".misses.INODE.XXXXXX")
+// or of a merge's trial (".misses.XXXXXX").
+bool is_any_list_temporary_name(const std::string& name);
+
 // Makes a file in folder as a merge would (".misses.XXXXXX": no list's), to learn whether the
 // folder takes one. -1 with errno set when none can be made.
 int make_trial_beside(int folder, std::string* made);
 
-// Removes the temporaries of the list whose inode is inode that are left in folder: regular
-// files of one link, named as this list's temporaries, that read as a miss list (a killed run's
-// may be cut short in any line). Any other file is left. Only with the list's turn held: no run
-// is writing one then.
-void remove_stale_temporaries(int folder, ino_t inode);
+// Removes the temporaries of the list (list: its status) that are left in folder: files named as
+// this list's temporaries that may be the program's own (core/own_file_beside.h) and read as a
+// miss list (a killed run's may be cut short in any line). Any other file, another user's among
+// them, is left. Only with the list's turn held: no run is writing one then.
+void remove_stale_temporaries(int folder, const struct stat& list);

@@ -104,13 +104,12 @@ protected:
 }  // namespace
 
 // Another user's run rewrites a list in a sticky folder in place (it cannot give a new file the
-// list's owner) and is killed with the list marked. The list's owner finishes it from the copy;
-// the copy, another user's file in a sticky folder, stays, said in a warning. That copy is no
-// later rewrite's: one by rename gives the list a new inode, and the next rewrite in place
-// (through a second link) writes a copy of that inode's name. A list that the owner's run must
-// itself rewrite in place (it has a second link already) cannot replace the copy at its name:
-// refused, the list and the copy as they were, for the other user's next run to finish.
-TEST_F(MissListCopy, CutShortRewriteOfAnotherUserIsFinishedByTheListsOwner) {
+// list's owner) and is killed with the list marked. The copy it left is that user's file, which
+// anyone who may write the folder could have put there: the list's owner's run takes it for no
+// copy of the program's, says so, and leaves the list and the copy as they were. That user's next
+// run finishes the list from its own copy and removes it, whether the list has a second link or
+// not (its run rewrites it in place either way).
+TEST_F(MissListCopy, CutShortRewriteOfAnotherUserIsFinishedByThatUsersNextRun) {
     if (geteuid() != 0) GTEST_SKIP() << "files of other users take root";
     const std::vector<uint32_t> old_addresses{0x001000, 0x00A000}, others{0x003000, 0x005000}, owners{0x004000};
     for (bool second_link : {false, true}) {
@@ -132,35 +131,22 @@ TEST_F(MissListCopy, CutShortRewriteOfAnotherUserIsFinishedByTheListsOwner) {
         const std::string marked = text_of(list), copy_text = text_of(copy);
         ASSERT_EQ(copy_text, list_of({0x001000, 0x003000, 0x005000, 0x00A000}));
 
-        ChildRun finish = merge_as(err, LIST_OWNER, list, owners);
-        std::string finishing = "warning: a rewrite of " + list + " was cut short; it is finished from " + copy + "\n";
-        std::string sticky = "it is another user's file in a sticky folder";
-        if (second_link) {
-            EXPECT_EQ(exit_status(finish), 11) << finish.status;
-            EXPECT_EQ(finish.err, finishing + "error: cannot write " + list + ": its copy " + copy +
-                                      ", left by an earlier rewrite, cannot be replaced: " + sticky +
-                                      "; it was left as it was\n");
-            EXPECT_EQ(text_of(list), marked);
-            EXPECT_EQ(text_of(copy), copy_text);
-            EXPECT_EQ(hidden_files(shared), std::vector<std::string>{fs::path(copy).filename().string()})
-                << "no temporary left";
-            continue;
-        }
-        EXPECT_EQ(exit_status(finish), 10) << finish.status;
-        EXPECT_EQ(finish.err, finishing + "warning: " + copy + ", which " + list + " was finished from, cannot be removed: " +
-                                  sticky + "\n" + merged_line(list, 1, 5, 1));
-        const std::string finished = list_of({0x001000, 0x003000, 0x004000, 0x005000, 0x00A000});
-        EXPECT_EQ(text_of(list), finished);
-        EXPECT_EQ(text_of(copy), copy_text) << "the copy left is as the other user's run wrote it";
-
-        fs::create_hard_link(list, shared + "/other.txt");
-        ChildRun again = merge_as(err, LIST_OWNER, list, {0x002000});
-        EXPECT_EQ(exit_status(again), 10) << again.status;
-        EXPECT_EQ(again.err, merged_line(list, 1, 6, 1));
-        EXPECT_EQ(text_of(list), list_of({0x001000, 0x002000, 0x003000, 0x004000, 0x005000, 0x00A000}));
+        ChildRun refused = merge_as(err, LIST_OWNER, list, owners);
+        EXPECT_EQ(exit_status(refused), 11) << refused.status;
+        EXPECT_EQ(refused.err, "error: " + list + " holds an unfinished rewrite, and no copy of this program's holds its "
+                               "new list: " + copy + " is another user's file (kept as it is); the list was left as it "
+                               "was\n");
+        EXPECT_EQ(text_of(list), marked);
         EXPECT_EQ(text_of(copy), copy_text);
         EXPECT_EQ(hidden_files(shared), std::vector<std::string>{fs::path(copy).filename().string()})
-            << "nothing but the copy the owner cannot remove";
+            << "no temporary left";
+
+        ChildRun finish = merge_as(err, OTHER_USER, list, {0x002000});
+        EXPECT_EQ(exit_status(finish), 10) << finish.status << finish.err;
+        EXPECT_EQ(finish.err, "warning: a rewrite of " + list + " was cut short; it is finished from " + copy + "\n" +
+                                  merged_line(list, 1, 5, 1));
+        EXPECT_EQ(text_of(list), list_of({0x001000, 0x002000, 0x003000, 0x005000, 0x00A000}));
+        EXPECT_TRUE(hidden_files(shared).empty()) << "the copy is removed by its own user's run";
     }
 }
 
@@ -343,7 +329,9 @@ TEST_F(MissListCopy, StaleTemporariesGoWithTheNextMergeIntoTheirList) {
 // since): it then just goes, as does a cut-short temporary this program left.
 TEST_F(MissListCopy, OnlyTheProgramsOwnFilesBesideAListAreRemoved) {
     enum class Beside { copy, temporary };
-    enum class Ends { kept, removed, finished, copy_name_taken, copy_unreadable };
+    enum class Ends { kept, removed, finished, copy_name_taken, copy_unreadable, copy_not_own };
+    // Users the files may be given to (the run is root's): the list's owner, and another.
+    constexpr uid_t ROOT = 0, ANOTHER = OTHER_USER;
     struct Case {
         const char* name;
         Beside beside;
@@ -353,6 +341,8 @@ TEST_F(MissListCopy, OnlyTheProgramsOwnFilesBesideAListAreRemoved) {
         bool marked;       // the list's mark names the file
         Ends ends;
         const char* list_text = "00A000\n";
+        uid_t owner = ROOT;       // the file's
+        uid_t list_owner = ROOT;  // the list's
     } cases[] = {
         {"a user's file at the copy's name, the list renamed over", Beside::copy, "notes of mine\n", false, false, false,
          Ends::kept},
@@ -379,9 +369,32 @@ TEST_F(MissListCopy, OnlyTheProgramsOwnFilesBesideAListAreRemoved) {
         {"a copy left once the list was whole", Beside::copy, "00A000\n", false, true, false, Ends::removed},
         {"a temporary this program left, cut short", Beside::temporary, "00A000\n00B0", false, false, false,
          Ends::removed},
+        // Anyone who may write the folder could have made another user's file: never the program's.
+        {"another user's copy, the list renamed over", Beside::copy, "00A000\n00B000\n", false, false, false,
+         Ends::kept, "00A000\n", ANOTHER},
+        {"another user's copy, the list rewritten in place", Beside::copy, "00A000\n00B000\n", false, true, false,
+         Ends::copy_name_taken, "00A000\n", ANOTHER},
+        {"another user's copy that the mark names", Beside::copy, "00A000\n00B000\n", false, false, true,
+         Ends::copy_not_own, "00A000\n", ANOTHER},
+        {"another user's copy that a list of theirs names", Beside::copy, "00A000\n00B000\n", false, false, true,
+         Ends::copy_not_own, "00A000\n", ANOTHER, LIST_OWNER},
+        {"another user's temporary, cut short", Beside::temporary, "00A000\n00B0", false, false, false, Ends::kept,
+         "00A000\n", ANOTHER},
+        // A copy of the list's owner's is one a run of root's left, which gives the list's owner.
+        {"a copy of the list's owner's", Beside::copy, "00A000\n00B000\n", false, false, false, Ends::finished,
+         "00A000\n", LIST_OWNER, LIST_OWNER},
+        {"a copy of the list's owner's that the mark names", Beside::copy, "00A000\n00B000\n", false, false, true,
+         Ends::finished, "00A000\n", LIST_OWNER, LIST_OWNER},
+        {"a temporary of the list's owner's, cut short", Beside::temporary, "00A000\n00B0", false, false, false,
+         Ends::removed, "00A000\n", LIST_OWNER, LIST_OWNER},
     };
+    std::string skipped;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if ((c.owner != ROOT || c.list_owner != ROOT) && geteuid() != 0) {
+            skipped += std::string("; ") + c.name;
+            continue;
+        }
         SetUp();
         fs::create_directory(dir / "l");
         std::string list = (dir / "l" / "misses.txt").string();
@@ -394,6 +407,8 @@ TEST_F(MissListCopy, OnlyTheProgramsOwnFilesBesideAListAreRemoved) {
         if (c.file_linked) fs::create_hard_link(file, dir / "linked.txt");
         if (c.list_linked) fs::create_hard_link(list, dir / "l" / "other.txt");
         if (c.marked) write_text(list, mark_naming(file) + "00000C\n");
+        ASSERT_EQ(chown(file.c_str(), c.owner, c.owner), 0);
+        ASSERT_EQ(chown(list.c_str(), c.list_owner, c.list_owner), 0);
         const std::string list_text = text_of(list);
 
         testing::internal::CaptureStderr();
@@ -411,6 +426,9 @@ TEST_F(MissListCopy, OnlyTheProgramsOwnFilesBesideAListAreRemoved) {
         if (c.ends == Ends::copy_unreadable)
             refused = "error: " + list + " holds an unfinished rewrite; its new list, in " + file +
                       ", cannot be read: it has other hard links; it was left as it was\n";
+        if (c.ends == Ends::copy_not_own)
+            refused = "error: " + list + " holds an unfinished rewrite, and no copy of this program's holds its new "
+                      "list: " + file + " is another user's file (kept as it is); the list was left as it was\n";
         if (!refused.empty()) {
             EXPECT_EQ(checked, c.ends == Ends::copy_name_taken ? MISS_LIST_FILE_IN_THE_WAY : -1);
             EXPECT_EQ(check_out, refused);
@@ -438,6 +456,7 @@ TEST_F(MissListCopy, OnlyTheProgramsOwnFilesBesideAListAreRemoved) {
         EXPECT_EQ(hidden_files(dir / "l"), std::vector<std::string>{fs::path(file).filename().string()})
             << "nothing else left beside the list";
     }
+    if (!skipped.empty()) GTEST_SKIP() << "files of other users take root: not run" << skipped;
 }
 
 // A list with links in two folders, marked by a rewrite through one of them that was stopped,

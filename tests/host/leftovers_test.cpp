@@ -20,6 +20,11 @@ pid_t gone_pid() {
     return pid;
 }
 
+uid_t owner_of(const std::string& path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0 ? st.st_uid : uid_t(-1);
+}
+
 std::string warning(const std::string& name, const std::string& beside) {
     return "warning: " + name + " beside " + beside + " was left by a run that was killed or crashed, or whose last step failed; it may hold that run's output: keep it under another name, or remove it\n";
 }
@@ -160,8 +165,10 @@ TEST_F(Leftovers, EarlierContentKeptAsideIsNamedAndKept) {
 
 // Only a file at a copy's name that can be one the program made (a regular file with one link,
 // the file's owner's or the user's own, no mode bit the file has not) is named as what the file
-// held before; whatever else is there is left as it is, empty or not, and not named.
-TEST_F(Leftovers, OnlyACopyTheProgramCouldHaveMadeIsNamed) {
+// held before, and only such a file at a temporary's name as a killed run's (the mode aside: a
+// temporary's is the umask's); whatever else is there is left as it is, empty or not, and not
+// named.
+TEST_F(Leftovers, OnlyAFileTheProgramCouldHaveMadeIsNamed) {
     const long dead = gone_pid();
     const bool root = geteuid() == 0;
     // Sticky and open to all, as /tmp is: where another user may put a file at any free name.
@@ -174,6 +181,7 @@ TEST_F(Leftovers, OnlyACopyTheProgramCouldHaveMadeIsNamed) {
         bool named;
         bool needs_root;
         bool (*make)(const std::string& at, const std::string& dir);
+        const char* form = "earlier";  // of the name: the copy's, or "part", a temporary's
     } cases[] = {
         {"the user's own copy", true, false,
          [](const std::string& at, const std::string&) {
@@ -206,6 +214,29 @@ TEST_F(Leftovers, OnlyACopyTheProgramCouldHaveMadeIsNamed) {
              write_text(at, "what was there before");
              return chmod(at.c_str(), 04600) == 0;
          }},
+        {"the user's own temporary", true, false,
+         [](const std::string& at, const std::string&) {
+             write_text(at, "what was there before");
+             return chmod(at.c_str(), 0644) == 0;
+         },
+         "part"},
+        {"another user's temporary", false, true,
+         [](const std::string& at, const std::string&) {
+             write_text(at, "EVIL");
+             return chown(at.c_str(), 65534, 65534) == 0 && chmod(at.c_str(), 0644) == 0;
+         },
+         "part"},
+        {"another user's empty temporary", false, true,
+         [](const std::string& at, const std::string&) {
+             write_text(at, "");
+             return chown(at.c_str(), 65534, 65534) == 0;
+         },
+         "part"},
+        {"a temporary with another hard link", false, false,
+         [](const std::string& at, const std::string& dir) {
+             return link((dir + "/elsewhere").c_str(), at.c_str()) == 0;
+         },
+         "part"},
     };
     std::string skipped;
     std::vector<std::pair<const Case*, std::string>> made;
@@ -214,7 +245,7 @@ TEST_F(Leftovers, OnlyACopyTheProgramCouldHaveMadeIsNamed) {
             skipped += std::string("; ") + c.what;
             continue;
         }
-        std::string name = ".x.wav.earlier" + std::to_string(dead) + "-" + std::to_string(made.size());
+        std::string name = ".x.wav." + std::string(c.form) + std::to_string(dead) + "-" + std::to_string(made.size());
         ASSERT_TRUE(c.make(out.file(name), out.path)) << c.what;
         made.emplace_back(&c, name);
     }
@@ -226,11 +257,97 @@ TEST_F(Leftovers, OnlyACopyTheProgramCouldHaveMadeIsNamed) {
     for (size_t i = 0; i < made.size(); ++i) {
         const auto& [c, name] = made[i];
         SCOPED_TRACE(c->what);
-        EXPECT_EQ(run.err.find(earlier_warning(name, "x.wav")) != std::string::npos, c->named) << run.err;
+        std::string line = c->form == std::string("part") ? warning(name, "x.wav") : earlier_warning(name, "x.wav");
+        EXPECT_EQ(run.err.find(line) != std::string::npos, c->named) << run.err;
         if (!c->named) { EXPECT_EQ(run.err.find(name), std::string::npos) << run.err; }
         struct stat st;
         ASSERT_EQ(lstat(out.file(name).c_str(), &st), 0) << "removed";
         EXPECT_EQ(link_of(out.file(name)) + text_of(out.file(name)), before[i].second) << "changed";
     }
     if (!skipped.empty()) GTEST_SKIP() << "making a file owned by another user takes root: not run" << skipped;
+}
+
+// In a sticky folder open to all, as the system's temporary folder, user A (65534) puts files at
+// the names the program gives its own beside user B's (1000) outputs: a killed run's temporary of
+// each kind, or every name of a form a run of B's process id tries first (its temporaries, the
+// copy of what a file held). B's run names none of them, changes none, and writes every output.
+TEST_F(Leftovers, AnotherUsersFilesAtTheProgramsNamesMakeNoOutputFail) {
+    if (geteuid() != 0) GTEST_SKIP() << "files of other users, and a run as another, take root";
+    constexpr uid_t USER_A = 65534, USER_B = 1000;
+    const std::string dead = std::to_string(gone_pid());
+    ScratchDir logs;
+    for (const std::string& dir : {roms.path, out.path}) ASSERT_EQ(chmod(dir.c_str(), 0755), 0);
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        std::vector<std::string> outputs;  // B's files, which the run writes over
+        std::string linked;                // an output given another hard link: copied in place
+        // The names A takes, given the run's process id.
+        std::vector<std::string> (*planted)(const std::string& pid, const std::string& dead);
+    } cases[] = {
+        {"a killed run's temporaries of each kind", {"--wav", "x.wav", "--record", "x.mp4", "--screenshot", "0:x.png"},
+         {"x.wav", "x.mp4", "x.png"}, "",
+         [](const std::string&, const std::string& dead) {
+             return std::vector<std::string>{".x.wav.part" + dead + "-0", ".x.part" + dead + "-0.mp4",
+                                             ".x.png.part" + dead + "-0", ".x.wav.earlier" + dead + "-0"};
+         }},
+        {"every first name of the temporaries", {"--wav", "x.wav", "--record", "x.mp4", "--screenshot", "0:x.png"},
+         {"x.wav", "x.mp4", "x.png"}, "",
+         [](const std::string& pid, const std::string&) {
+             std::vector<std::string> names;
+             for (int i = 0; i < 100; ++i)
+                 for (const char* form : {".x.wav.part%-", ".x.part%-", ".x.png.part%-", ".x.mp4.part%-"}) {
+                     std::string name = form;
+                     name.replace(name.find('%'), 1, pid);
+                     names.push_back(name + std::to_string(i) + (name == ".x.part" + pid + "-" ? ".mp4" : ""));
+                 }
+             return names;
+         }},
+        {"every first name of the copy of a file copied over in place", {"--wav", "x.wav"}, {"x.wav"}, "x.wav",
+         [](const std::string& pid, const std::string&) {
+             std::vector<std::string> names;
+             for (int i = 0; i < 100; ++i) names.push_back(".x.wav.earlier" + pid + "-" + std::to_string(i));
+             return names;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        empty_folder(out.path);
+        ASSERT_EQ(chmod(out.path.c_str(), 01777), 0);
+        for (const std::string& name : c.outputs) {
+            write_text(out.file(name), "B's earlier " + name);
+            ASSERT_EQ(chown(out.file(name).c_str(), USER_B, USER_B), 0);
+        }
+        if (!c.linked.empty()) { ASSERT_EQ(link(out.file(c.linked).c_str(), out.file("linked").c_str()), 0); }
+        // The run waits for the names to be taken, then becomes B's driver in the same process.
+        std::vector<std::string> words{"--reuid=" + std::to_string(USER_B), "--regid=" + std::to_string(USER_B),
+                                       "--clear-groups", "--", MG_TEST_DRIVER, "--rom-path", roms.path, "--headless",
+                                       "--frames", "1"};
+        words.insert(words.end(), c.args.begin(), c.args.end());
+        std::string script = "while [ ! -e '" + logs.file("go") + "' ]; do sleep 0.01; done; exec /usr/bin/setpriv";
+        for (const std::string& word : words) script += " '" + word + "'";
+        std::string err_path = logs.file("err");
+        pid_t pid = start_program("/bin/sh", {"-c", script}, err_path, out.path, {path_entry});
+        ASSERT_GT(pid, 0);
+        std::vector<std::string> planted = c.planted(std::to_string(pid), dead);
+        for (const std::string& name : planted) {
+            write_text(out.file(name), "A's");
+            chown(out.file(name).c_str(), USER_A, USER_A);
+        }
+        write_text(logs.file("go"), "");
+        RunResult run = wait_program(pid, err_path, -1);
+        unlink(logs.file("go").c_str());
+        if (run.status != 0 && run.err.find("Permission denied") != std::string::npos)
+            GTEST_SKIP() << "user " << USER_B << " cannot reach the temporary folder: " << run.err;
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err.find("warning: ."), std::string::npos) << "another user's file named\n" << run.err;
+        for (const std::string& name : planted) EXPECT_EQ(text_of(out.file(name)), "A's") << name;
+        for (const std::string& name : c.outputs) {
+            EXPECT_NE(text_of(out.file(name)).substr(0, 3), "B's") << name << " not written";
+            EXPECT_EQ(owner_of(out.file(name)), USER_B) << name;
+        }
+        if (!c.linked.empty()) { EXPECT_EQ(text_of(out.file("linked")), text_of(out.file(c.linked))); }
+        EXPECT_EQ(names_in(out.path).size(), planted.size() + c.outputs.size() + (c.linked.empty() ? 0 : 1))
+            << "something else left";
+    }
 }

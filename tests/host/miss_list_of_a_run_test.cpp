@@ -83,6 +83,57 @@ TEST_F(MissListOfARun, ARewriteKilledAtAnyStepIsFinishedByTheNextRun) {
     }
 }
 
+// In a sticky folder open to all, user A (65534), who cannot read user B's (1000) list, puts a
+// file at the name of the list's rewrite copy: the list's comment line and addresses, and one of
+// A's. Where the list is whole, B's run leaves that file alone and merges into the list as it is;
+// where the list is marked (a rewrite of B's own cut short, say), no copy of the program's holds
+// its new list: said, status 1, the list as it was. The file is never merged, removed or named as
+// B's run's.
+TEST_F(MissListOfARun, ACopyAnotherUserPutBesideTheListIsNeverMergedIntoIt) {
+    if (geteuid() != 0) GTEST_SKIP() << "files of other users, and a run as another, take root";
+    constexpr uid_t USER_A = 65534, USER_B = 1000;
+    const std::string notes = "# do not lose these notes\n010010 # hot loop\n010020 # boot\n";
+    for (const std::string& dir : {roms.path, out.path}) ASSERT_EQ(chmod(dir.c_str(), 0755), 0);
+    for (bool marked : {false, true}) {
+        SCOPED_TRACE(marked ? "the list marked" : "the list whole");
+        empty_folder(out.path);
+        ASSERT_EQ(chmod(out.path.c_str(), 01777), 0);
+        const std::string list = out.file("list.txt");
+        write_text(list, notes);
+        struct stat st;
+        ASSERT_EQ(stat(list.c_str(), &st), 0);
+        const std::string copy = ".misses-rewrite-" + std::to_string(st.st_ino);
+        if (marked) write_text(list, "!unfinished rewrite of this miss list; its new list is in " + copy + " !\n");
+        ASSERT_EQ(chown(list.c_str(), USER_B, USER_B), 0);
+        ASSERT_EQ(chmod(list.c_str(), 0600), 0);
+        const std::string planted = "# do not lose these notes\n010010\n010020\n0DEAD0 # planted\n";
+        write_text(out.file(copy), planted);
+        ASSERT_EQ(chown(out.file(copy).c_str(), USER_A, USER_A), 0);
+        const std::string before = text_of(list);
+
+        RunResult r = run_program("/usr/bin/setpriv",
+                                  {"--reuid=" + std::to_string(USER_B), "--regid=" + std::to_string(USER_B),
+                                   "--clear-groups", "--", MG_TEST_DRIVER, "--rom-path", roms.path, "--headless",
+                                   "--interp", "--frames", "1", "--dump-misses", "list.txt"},
+                                  out.path);
+        if (r.status != 0 && r.err.find("Permission denied") != std::string::npos)
+            GTEST_SKIP() << "user " << USER_B << " cannot reach the temporary folder: " << r.err;
+        EXPECT_EQ(r.err.find("cut short"), std::string::npos) << r.err;
+        if (marked) {
+            EXPECT_EQ(r.status, 1);
+            EXPECT_EQ(r.err, "error: list.txt holds an unfinished rewrite, and no copy of this program's holds its new "
+                             "list: " + copy + " is another user's file (kept as it is); the list was left as it was\n");
+            EXPECT_EQ(text_of(list), before);
+        } else {
+            EXPECT_EQ(r.status, 0) << r.err;
+            EXPECT_EQ(text_of(list).substr(0, notes.size()), notes) << "the list lost B's lines";
+            EXPECT_EQ(text_of(list).find("0DEAD0"), std::string::npos) << text_of(list);
+        }
+        EXPECT_EQ(text_of(out.file(copy)), planted);
+        EXPECT_EQ(names_in(out.path), (std::vector<std::string>{copy, "list.txt"}));
+    }
+}
+
 // The list's folder moved during the run and a link to another project's folder put at its name:
 // the run's list is merged where its folder went, the other project's list is untouched.
 TEST_F(MissListOfARun, AFolderReplacedByALinkDuringTheRunKeepsTheList) {

@@ -169,9 +169,18 @@ TEST_F(OutputTable, EveryOutputIsRefusedOverAStandardStream) {
 
 // A name that leads nowhere, in a folder that does not exist, or too long: refused before the
 // first frame, with the reason.
+// A name of the form the program gives its own files beside another (which a later run may
+// remove, merge into a list or name as a killed run's) is refused too, also where a link leads to
+// it, before anything is written.
 TEST_F(OutputTable, EveryOutputSaysWhyItCannotBeWritten) {
     ASSERT_EQ(symlink("missing-target", out.file("dangling").c_str()), 0);
+    write_text(out.file(".y.wav.part5-0"), "");
+    ASSERT_EQ(symlink(".y.wav.part5-0", out.file("l.wav").c_str()), 0);
     std::string long_name(300, 'n');
+    auto programs = [](const std::string& kind) {
+        return "it has the form of the name this program gives " + kind +
+               " beside another file, which a later run may remove or take for its own; write another name";
+    };
     struct Case {
         std::string name;
         std::string reason;
@@ -180,15 +189,40 @@ TEST_F(OutputTable, EveryOutputSaysWhyItCannotBeWritten) {
         {"no-folder/x", "no such folder"},
         {"no-folder/", "no such folder"},
         {long_name, "the name is too long"},
+        {".x.wav.part5-0", programs("an output's temporary file")},
+        {".x.part12103-0.mp4", programs("an output's temporary file")},
+        {"l.wav", programs("an output's temporary file")},
+        {".x.wav.earlier5-1", programs("the copy of what a file held before an output was copied over it")},
+        {".x.wav.hold", programs("a hold file")},
+        {".misses.123.keepme", programs("a miss list's temporary file")},
+        {".misses.keepme", programs("a miss list's temporary file")},
+        {".misses-rewrite-123", programs("the copy of a miss list's rewrite")},
     };
     for (const OutputKind& kind : OUTPUT_KINDS) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(kind.option) + " " + c.reason);
+            SCOPED_TRACE(std::string(kind.option) + " " + c.name + ": " + c.reason);
             RunResult run = driver({kind.option, argument(kind, c.name)});
             EXPECT_EQ(run.status, 1);
             EXPECT_EQ(run.err, "error: cannot write " + c.name + ": " + c.reason + "\n");
         }
         EXPECT_EQ(file_size(out.file("missing-target")), -1);
+        EXPECT_EQ(names_in(out.path), (std::vector<std::string>{".y.wav.part5-0", "bin", "dangling", "l.wav"}))
+            << "written";
+    }
+}
+
+// Names near those forms are no program's: written as any other.
+TEST_F(OutputTable, NamesNearTheProgramsOwnAreWritten) {
+    for (const char* name : {"x.wav.part5-0", ".x.wav.part5", ".x.wav.part05-0", ".misses.123.keep", "misses.abc123",
+                             ".misses-rewrite-12a", ".hold", "x.hold", ".x.wav.earlier5-0.bak"}) {
+        for (const OutputKind& kind : OUTPUT_KINDS) {
+            if (!kind.file) continue;  // one name for each of the other kinds is enough
+            SCOPED_TRACE(std::string(kind.option) + " " + name);
+            RunResult run = driver({kind.option, argument(kind, name)});
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_GE(file_size(out.file(name)), 0);
+            unlink(out.file(name).c_str());
+        }
     }
 }
 

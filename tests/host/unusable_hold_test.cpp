@@ -55,7 +55,7 @@ struct Shape {
 };
 
 const char* const NOT_A_HOLD = "beside it is not a hold file of this program";
-const char* const THEIRS = "beside it is another user's hold file, which this run may not write; its owner can remove it";
+const char* const THEIRS = "beside it is another user's hold file, which this run does not take over; its owner can remove it";
 
 const Shape SHAPES[] = {
     {"DanglingSymlink", false, "(a symbolic link)",
@@ -83,6 +83,8 @@ const Shape SHAPES[] = {
      }},
     {"AnotherUsersStaleHold", true, THEIRS,
      [](const std::string& folder, const std::string& hold) { return make_theirs(folder, hold, "", 0644); }},
+    {"AnotherUsersWritableStaleHold", true, THEIRS,
+     [](const std::string& folder, const std::string& hold) { return make_theirs(folder, hold, "", 0666); }},
     {"AnotherUsersModeZeroFile", true, THEIRS,
      [](const std::string& folder, const std::string& hold) { return make_theirs(folder, hold, "", 0); }},
     {"AnotherUsersNotes", true, "(a file that is not empty)",

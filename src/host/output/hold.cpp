@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/miss_list_lock.h"
+#include "core/own_file_beside.h"
 #include "core/shown_text.h"
 #include "host/output/file_system.h"
 #include "host/output/folder.h"
@@ -151,11 +152,12 @@ const char* not_a_hold_file(const struct stat& st) {
 
 // Takes the lock of kind on target's hold file, made where make is true and it is not there (a
 // killed run's is taken over). Sets *fd (-1 with no_locks) and *st for taken and no_locks;
-// *shape, for in_the_way, says what is at the name instead. not_writable: a hold file that this
-// user may not open for writing and that no run holds (another user's), which is taken only
-// where make is true.
-HoldFile take_hold_file(const std::string& target, Hold kind, bool make, int* fd_out, struct stat* st_out,
-                        const char** shape) {
+// *shape, for in_the_way, says what is at the name instead. not_writable: a hold file that no run
+// holds and that this user may not open for writing, or that is not the program's own beside the
+// file at target (beside; null where none is there: core/own_file_beside.h), another user's, which
+// anyone who may write the folder could have put there; it is taken only where make is true.
+HoldFile take_hold_file(const std::string& target, const struct stat* beside, Hold kind, bool make, int* fd_out,
+                        struct stat* st_out, const char** shape) {
     std::string hold = hold_file_name(target);
     for (int attempt = 0; attempt < MAX_LOOKS; ++attempt) {
         struct stat found;
@@ -171,8 +173,9 @@ HoldFile take_hold_file(const std::string& target, Hold kind, bool make, int* fd
             }
         } else {
             if ((*shape = not_a_hold_file(found))) return HoldFile::in_the_way;
-            fd = folder_open(hold, O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-            if (fd < 0 && (errno == EACCES || errno == EPERM)) {
+            bool theirs = !may_be_own_file_beside(found, beside);
+            fd = theirs ? -1 : folder_open(hold, O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+            if (theirs || (fd < 0 && (errno == EACCES || errno == EPERM))) {
                 // Another user's hold file that this user may not write: it still tells whether
                 // its run is there, where it may be read.
                 fd = folder_open(hold, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
@@ -195,6 +198,10 @@ HoldFile take_hold_file(const std::string& target, Hold kind, bool make, int* fd
         if ((*shape = not_a_hold_file(opened))) {
             close(fd);
             return HoldFile::in_the_way;
+        }
+        if (!may_be_own_file_beside(opened, beside)) {  // put there since the look
+            close(fd);
+            return HoldFile::not_writable;
         }
         if (locked == Locked::by_another) {
             close(fd);
@@ -229,14 +236,17 @@ int refuse_hold_in_the_way(const char* path, const std::string& target, const ch
     return OUTPUT_HELD;
 }
 
-// A new name whose hold file, left by a run that has gone, this user may not take over.
+// A new name whose hold file, left by a run that has gone, this user may not take over: another
+// user's, or one this user may not write.
 int refuse_hold_not_writable(const char* path, const std::string& target) {
     std::string hold = hold_file_name(target);
     struct stat st;
     bool theirs = folder_lstat(hold, &st) == 0 && st.st_uid != geteuid();
-    std::fprintf(stderr, "error: cannot write %s: %s beside it is %s hold file, which this run may not write; %s\n",
-                 shown_name(path).c_str(), shown_hold_file(target).c_str(), theirs ? "another user's" : "a",
-                 theirs ? "its owner can remove it, or write another name" : "move it away, or write another name");
+    std::fprintf(stderr, "error: cannot write %s: %s beside it is %s\n", shown_name(path).c_str(),
+                 shown_hold_file(target).c_str(),
+                 theirs ? "another user's hold file, which this run does not take over; its owner can remove it, or "
+                          "write another name"
+                        : "a hold file, which this run may not write; move it away, or write another name");
     return OUTPUT_HELD;
 }
 
@@ -292,7 +302,7 @@ int hold_existing(const char* path, const std::string& target, const struct stat
     *no_locks = locked == Locked::no_locks;
     struct stat hold_st;
     const char* shape = nullptr;
-    switch (take_hold_file(target, kind, false, &held.hold_fd, &hold_st, &shape)) {
+    switch (take_hold_file(target, &opened, kind, false, &held.hold_fd, &hold_st, &shape)) {
     case HoldFile::by_another:
         let_go(held);
         return refuse_held_output(path);
@@ -319,7 +329,7 @@ int hold_new(const char* path, const std::string& target, Hold kind, bool* no_lo
     HeldFile held{target, kind, false, -1, 0, 0, false, -1, 0, 0};
     struct stat hold_st;
     const char* shape = nullptr;
-    switch (take_hold_file(target, kind, true, &held.hold_fd, &hold_st, &shape)) {
+    switch (take_hold_file(target, nullptr, kind, true, &held.hold_fd, &hold_st, &shape)) {
     case HoldFile::by_another: return refuse_held_output(path);
     case HoldFile::in_the_way: return refuse_hold_in_the_way(path, target, shape);
     case HoldFile::not_writable: return refuse_hold_not_writable(path, target);
@@ -349,6 +359,10 @@ std::string hold_file_name(const std::string& target) {
     std::string folder, name;
     split_name(target.c_str(), &folder, &name);
     return folder + "/." + kept_part_of(name, name) + ".hold";
+}
+
+bool is_any_hold_file_name(const std::string& name) {
+    return name.size() > 6 && name.starts_with(".") && name.ends_with(".hold");
 }
 
 int refuse_held_output(const char* path) {

@@ -52,8 +52,10 @@ enum class Hold {
 // after "error: cannot write FILE: .FILE.hold beside it is not a hold file of this program (a
 // symbolic link); move it away, or write another name" (or a folder, a FIFO, a socket, a device, a
 // file that is not empty, a file with other hard links), or after "error: cannot write FILE:
-// .FILE.hold beside it is another user's hold file, which this run may not write; its owner can
-// remove it, or write another name". An existing file is held by its own lock whatever is there.
+// .FILE.hold beside it is another user's hold file, which this run does not take over; its owner
+// can remove it, or write another name" (core/own_file_beside.h: anyone who may write the folder
+// could have made it), or "... a hold file, which this run may not write; move it away, or write
+// another name". An existing file is held by its own lock whatever is there.
 int hold_output(const char* path, Hold kind);
 // Where the output's name path leads (host/output/name.h): as the run looked it up at its hold,
 // where it holds path; else looked up now.
@@ -68,6 +70,8 @@ bool run_holds_name(const std::string& target);
 // cut to 64 bytes as the temporary files' names are, and a longer one marked with a hash of the
 // whole name (".NAME64-HASH.hold") so that names sharing those bytes have hold files apart.
 std::string hold_file_name(const std::string& target);
+// Whether name (a last name) is of a hold file's form beside any name: ".K.hold".
+bool is_any_hold_file_name(const std::string& name);
 
 // Who the file at target (found by lstat as st) is to the run: the file it found at its hold or
 // put there since; a file another run holds, or a name another run holds by its hold file; or,

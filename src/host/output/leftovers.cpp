@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <set>
 
+#include "core/own_file_beside.h"
 #include "core/shown_text.h"
 #include "host/output/folder.h"
 #include "host/output/hold.h"
@@ -24,17 +25,21 @@ namespace {
 // writing now, or one of another user) may still be writing it.
 bool process_gone(long pid) { return pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
 
-// The regular files in target's folder whose name left_by says a process made (its id in *pid),
-// whose process is gone and that may_be_made (given their lstat) finds the program could have
-// made, sorted by name; an empty one holds nothing of that run's (a check's trial, or a file
-// killed before its first byte) and goes without a word. One that a process still writes (a
-// killed run's encoder, which finishes its file after the run) is none; another file at such a
-// name is left alone.
+// The files in target's folder whose name left_by says a process made (its id in *pid), whose
+// process is gone, that may be the program's own beside target (core/own_file_beside.h: one link,
+// the user's or target's owner's) and that may_be_made (given their lstat and target's, null where
+// no file is there) finds the program could have made, sorted by name; an empty one holds nothing
+// of that run's (a check's trial, or a file killed before its first byte) and goes without a
+// word. One that a process still writes (a killed run's encoder, which finishes its file after the
+// run) is none; another file at such a name, another user's above all, is left alone and not named.
 template <typename LeftBy, typename MayBeMade>
 std::vector<std::string> left_by_gone_runs(const std::string& target, LeftBy left_by, MayBeMade may_be_made) {
     std::string folder, base;
     split_name(target.c_str(), &folder, &base);
     std::vector<std::string> found;
+    struct stat file;
+    bool file_there = folder_lstat(target, &file) == 0 && S_ISREG(file.st_mode);
+    const struct stat* beside = file_there ? &file : nullptr;
     DIR* dir = folder_list_of(target);
     if (!dir) return found;
     while (dirent* entry = readdir(dir)) {
@@ -43,7 +48,8 @@ std::vector<std::string> left_by_gone_runs(const std::string& target, LeftBy lef
         if (!left_by(name, base, &pid) || !process_gone(pid)) continue;
         std::string path = folder == "/" ? "/" + name : folder + "/" + name;
         struct stat st;
-        if (folder_lstat(path, &st) != 0 || !S_ISREG(st.st_mode) || !may_be_made(st) || temporary_being_written(path))
+        if (folder_lstat(path, &st) != 0 || !may_be_own_file_beside(st, beside) || !may_be_made(st, beside) ||
+            temporary_being_written(path))
             continue;
         if (st.st_size == 0) {
             folder_unlink(path);
@@ -64,20 +70,17 @@ std::vector<std::string> leftovers_beside(const std::string& target, const std::
         [&extension](const std::string& name, const std::string& base, long* pid) {
             return is_temporary_of(name, base, extension, pid);
         },
-        [](const struct stat&) { return true; });
+        [](const struct stat&, const struct stat*) { return true; });
 }
 
 std::vector<std::string> earlier_copies_beside(const std::string& target) {
-    struct stat file;
-    bool file_there = folder_lstat(target, &file) == 0 && S_ISREG(file.st_mode);
-    // As keep_earlier_aside (host/output/undo_copy.h) makes a copy: one link, the file's owner or
-    // the user's own, no mode bit the file has not (and no set-id or sticky bit). Whatever else is
-    // at such a name (another user's file, a hard link to one) is never vouched for as the file's
-    // earlier content.
-    return left_by_gone_runs(target, is_earlier_copy_of, [&](const struct stat& st) {
-        mode_t allowed = file_there ? file.st_mode & 0777 : 0777;
-        bool owner = st.st_uid == geteuid() || (file_there && st.st_uid == file.st_uid);
-        return st.st_nlink == 1 && owner && (st.st_mode & 07777 & ~allowed) == 0;
+    // As keep_earlier_aside (host/output/undo_copy.h) makes a copy: besides the owner and the
+    // link, no mode bit the file has not (and no set-id or sticky bit). Whatever else is at such
+    // a name (another user's file, a hard link to one) is never vouched for as the file's earlier
+    // content.
+    return left_by_gone_runs(target, is_earlier_copy_of, [](const struct stat& st, const struct stat* file) {
+        mode_t allowed = file ? file->st_mode & 0777 : 0777;
+        return (st.st_mode & 07777 & ~allowed) == 0;
     });
 }
 

@@ -13,7 +13,9 @@
 // The files in target's folder that are temporaries of target (in either form, the extension
 // that of the output's name as given) whose process is gone and that no process still writes (the
 // encoder of a killed run, which holds the file's writer's lock, host/output/temporary.h), sorted
-// by name. Such a file that is empty is removed instead.
+// by name: regular files of one link, owned by the user running or by target's owner
+// (core/own_file_beside.h); another user's file at such a name is left alone. Such a file that is
+// empty is removed instead.
 std::vector<std::string> leftovers_beside(const std::string& target, const std::string& extension);
 
 // The copies of an earlier file (host/output/undo_copy.h) beside target that a run that is gone

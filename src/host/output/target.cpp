@@ -14,6 +14,7 @@
 #include "core/shown_text.h"
 #include "host/descriptor_limit.h"
 #include "host/output/hold.h"
+#include "host/output/made_beside_name.h"
 #include "host/output/opening.h"
 #include "host/output/name.h"
 
@@ -71,6 +72,20 @@ bool folder_takes_the_name(const char* path) {
     return true;
 }
 
+// Why an output may not be written at path, or where its links lead (target): a name of the form
+// of the files the program makes beside another, which a later run may remove or take for its
+// own. Empty where neither is.
+std::string why_name_is_the_programs(const char* path, const std::string& target) {
+    for (const std::string& at : {std::string(path), target}) {
+        std::string folder, name;
+        split_name(at.c_str(), &folder, &name);
+        if (const char* kind = kind_named_so(name))
+            return std::string("it has the form of the name this program gives ") + kind +
+                   " beside another file, which a later run may remove or take for its own; write another name";
+    }
+    return {};
+}
+
 }  // namespace
 
 int check_output_name(const char* path) {
@@ -82,6 +97,7 @@ int check_output_name(const char* path) {
     case LinkWalk::refused: return refuse(path, "it is a symbolic link owned by another user in a shared folder");
     case LinkWalk::failed: return refuse(path, failure(errno));
     }
+    if (std::string why = why_name_is_the_programs(path, target); !why.empty()) return refuse(path, why);
     struct stat st;
     if (lstat(target.c_str(), &st) == 0) return 0;
     if (errno != ENOENT) return refuse(path, failure(errno));

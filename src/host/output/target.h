@@ -8,7 +8,8 @@
 // to something (its symlinks followed only as host/output/name.h allows). Else -1 after
 // "error: cannot write <path>: <reason>": it is a symbolic link owned by another user in a
 // shared folder, it is a symbolic link to a file that does not exist, it is a pipe (a link of
-// /proc such as /dev/stdout to one), no such folder, the name is too long, and the like.
+// /proc such as /dev/stdout to one), no such folder, the name is too long, it has the form of the
+// name this program gives KIND beside another file (host/output/made_beside_name.h), and the like.
 int check_output_name(const char* path);
 // 0 when path passes check_output_name and is a regular file that opens for writing, or a new
 // name that can be created (tried as the writer will do it: an existing file is opened, not

@@ -1,12 +1,14 @@
 #include "host/output/temporary.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cinttypes>
 #include <climits>
 #include <cstdio>
+#include <ctime>
 
 #include "host/output/file_system.h"
 #include "host/output/folder.h"
@@ -84,6 +86,46 @@ bool is_earlier_copy_of(const std::string& name, const std::string& base, long* 
 
 namespace {
 
+// Whether name is ".K.WORDPID-N" for some K, followed by nothing or, where extension_allowed, by
+// ".EXT" (EXT not empty).
+bool has_form(const std::string& name, const std::string& word, bool extension_allowed) {
+    if (!name.starts_with(".")) return false;
+    const std::string dot_word = "." + word;
+    for (size_t at = name.find(dot_word, 2); at != std::string::npos; at = name.find(dot_word, at + 1)) {
+        size_t after = at + dot_word.size();
+        long pid = 0, attempt = 0;
+        if (!read_number(name, &after, &pid) || after >= name.size() || name[after] != '-') continue;
+        ++after;
+        if (!read_number(name, &after, &attempt)) continue;
+        if (after == name.size()) return true;
+        if (extension_allowed && name[after] == '.' && after + 1 < name.size()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool is_any_temporary_name(const std::string& name) { return has_form(name, "part", true); }
+
+bool is_any_earlier_copy_name(const std::string& name) { return has_form(name, "earlier", false); }
+
+int attempt_of_try(int attempt) {
+    if (attempt < MAX_LOOKS) return attempt;
+    uint32_t random = 0;
+    if (getrandom(&random, sizeof random, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof random)) {
+        // Without the kernel's random bytes: the clock and the process, varied each try.
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        uint64_t mixed = (static_cast<uint64_t>(now.tv_nsec) ^ (static_cast<uint64_t>(getpid()) << 32)) +
+                         static_cast<uint64_t>(attempt) * 0x9E3779B97F4A7C15ull;
+        mixed = (mixed ^ (mixed >> 31)) * 0xBF58476D1CE4E5B9ull;
+        random = static_cast<uint32_t>(mixed ^ (mixed >> 29));
+    }
+    return MAX_LOOKS + static_cast<int>(random % (static_cast<uint32_t>(INT_MAX) - MAX_LOOKS + 1));
+}
+
+namespace {
+
 struct flock writer_lock(short type) {
     struct flock lock {};
     lock.l_type = type;
@@ -103,8 +145,8 @@ std::string path_beside(const std::string& target, const std::string& name) {
 
 int open_beside(const std::string& target, const std::string& extension, std::string* part, mode_t mode) {
     const std::string base = last_name(target);
-    for (int attempt = 0; attempt < MAX_LOOKS; ++attempt) {
-        *part = path_beside(target, temporary_name(base, extension, getpid(), attempt));
+    for (int attempt = 0; attempt < NAME_TRIES; ++attempt) {
+        *part = path_beside(target, temporary_name(base, extension, getpid(), attempt_of_try(attempt)));
         int fd = folder_open(*part, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0) {
             // Where the file system keeps no locks the file is written all the same; a later run

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "host/output/file_system.h"
+
 // How many bytes of an output's name the files beside it keep (its temporary files, its hold
 // file), so that the longest name a folder takes still leaves room for what they add.
 constexpr size_t KEPT_NAME_BYTES = 64;
@@ -35,12 +37,26 @@ std::string temporary_name(const std::string& base, const std::string& extension
 // that of another name sharing its first bytes.
 bool is_temporary_of(const std::string& name, const std::string& base, const std::string& extension, long* pid);
 
+// How many names a file beside an output tries before it gives up: MAX_LOOKS in order of their
+// attempt ("-0", "-1", ...), then as many whose attempt is a random number, so that the names of
+// its form that another user made ahead in a shared folder cannot take them all. The parsers
+// below read either as the program's, with its process's id.
+constexpr int NAME_TRIES = 2 * MAX_LOOKS;
+// The attempt a name of try (0 .. NAME_TRIES - 1) carries: try itself, then a random number from
+// MAX_LOOKS to INT_MAX.
+int attempt_of_try(int attempt);
+
 // The name of the copy of what the file called base held before an output was copied over it in
 // place (host/output/undo_copy.h), made by process pid at its attempt: ".BASE.earlierPID-N", BASE
 // kept as temporary_name keeps it (cut and hashed where long), beside the temporaries' names.
 std::string earlier_copy_name(const std::string& base, long pid, int attempt);
 // Whether name is such a copy of the file called base; *pid is the process that made it.
 bool is_earlier_copy_of(const std::string& name, const std::string& base, long* pid);
+
+// Whether name is of either form above, beside any name: a temporary file (".K.partPID-N", or
+// with ".EXT" after it) or the copy of what a file held (".K.earlierPID-N").
+bool is_any_temporary_name(const std::string& name);
+bool is_any_earlier_copy_name(const std::string& name);
 
 // The byte of a temporary file that its writer locks (an open-file-description lock for writing)
 // for as long as it writes the file. The lock is taken on the descriptor the file is written

@@ -13,9 +13,9 @@
 
 namespace {
 
-// The path beside target of the copy's name at attempt.
+// The path beside target of the copy's name at attempt (host/output/temporary.h's tries).
 std::string copy_path(const std::string& target, int attempt) {
-    return path_beside(target, earlier_copy_name(last_name(target), getpid(), attempt));
+    return path_beside(target, earlier_copy_name(last_name(target), getpid(), attempt_of_try(attempt)));
 }
 
 // A new file for the copy: with no name where the file system makes one (*being_made left
@@ -33,7 +33,7 @@ int open_copy(const std::string& target, std::string* being_made) {
 // Gives the synced copy fd is open on (unnamed, or at being_made) a free copy name beside target
 // (in *path), never one that another file has.
 bool name_copy(int fd, const std::string& target, const std::string& being_made, std::string* path) {
-    for (int attempt = 0; attempt < MAX_LOOKS; ++attempt) {
+    for (int attempt = 0; attempt < NAME_TRIES; ++attempt) {
         *path = copy_path(target, attempt);
         int result = being_made.empty() ? folder_link_descriptor(fd, *path)
                                         : folder_rename(being_made, *path, RENAME_NOREPLACE);
