@@ -22,7 +22,8 @@ int threads_of_this_process() {
 std::string enter() {
     if (geteuid() != 0) return "mounts take root";
     // A thread of its own would stay in the namespace the program had.
-    if (threads_of_this_process() != 1) return "the program had started a thread before it took a mount namespace of its own";
+    if (threads_of_this_process() != 1)
+        return "the program had started a thread before it took a mount namespace of its own";
     if (unshare(CLONE_NEWNS) != 0) return std::string("no mount namespace of its own: ") + std::strerror(errno);
     // Else a mount could still reach the namespace the program came from, through shared propagation.
     if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
