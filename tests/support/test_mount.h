@@ -1,5 +1,5 @@
 // Mounts made by tests, only ever in a mount namespace of the test program's own (private
-// propagation): a test that is killed, however, takes its mounts with it when its namespace goes,
+// propagation): a test, however it is killed, takes its mounts with it when its namespace goes,
 // instead of leaving them on the system. The test programs' main enters that namespace before any
 // thread starts; the programs it runs inherit it.
 #pragma once
@@ -17,9 +17,6 @@ const std::string& enter_own_mount_namespace();
 // program has none (EPERM).
 bool mount_in_own_namespace(const std::string& source, const std::string& point, const char* type,
                             unsigned long flags = 0, const std::string& options = "");
-
-// Unmounts point, lazily where it is busy. False with errno set.
-bool unmount_test_mount(const std::string& point);
 
 // Where MG_TEST_STOP_WHEN_MOUNTED is set, stops the program (SIGSTOP) once a mount is up, for the
 // test that kills a test there.
@@ -40,7 +37,8 @@ struct TestMounts {
                const std::string& options = "");
     // The file or folder from bound onto point; false with errno set.
     bool bind(const std::string& from, const std::string& point) { return mount(from, point, nullptr, MS_BIND); }
-    // Unmounts the mount at point made here; false with errno set.
+    // Unmounts (lazily: a run may still hold files there) the mount at point made here; false
+    // with errno set.
     bool unmount(const std::string& point);
     void unmount_all();
 };
