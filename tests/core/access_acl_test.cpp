@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "access_acl_fixture.h"
+#include "test_mount.h"
 
 namespace {
 
@@ -29,13 +30,13 @@ const std::vector<AclEntry> PRIVATE_ENTRIES = {
 // file system was mounted on it).
 struct TestFolder {
     std::string path;
-    bool mounted = false;
+    TestMounts mounts;
     TestFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "mg_acl_XXXXXX").string();
         path = mkdtemp(pattern.data()) ? pattern : "";
     }
     ~TestFolder() {
-        if (mounted) umount(path.c_str());
+        mounts.unmount_all();
         std::filesystem::remove_all(path);
     }
     std::string file(const char* name) const { return path + "/" + name; }
@@ -132,9 +133,8 @@ TEST(AccessAcl, IsTheModeWhereTheFileSystemTakesNone) {
     if (geteuid() != 0) GTEST_SKIP() << "mounting a file system that takes no ACL takes root";
     TestFolder folder;
     ASSERT_FALSE(folder.path.empty());
-    if (mount("ramfs", folder.path.c_str(), "ramfs", 0, nullptr) != 0)
+    if (!folder.mounts.mount("ramfs", folder.path, "ramfs"))
         GTEST_SKIP() << "ramfs cannot be mounted here: " << std::strerror(errno);
-    folder.mounted = true;
     int fd = make_file(folder.file("new"));
     ASSERT_GE(fd, 0);
     ASSERT_EQ(fchmod(fd, 0604), 0);

@@ -25,9 +25,10 @@
 #include "core/miss_list.h"
 #include "core/miss_list_mark.h"
 #include "core/miss_list_rewrite.h"
-#include "../core/access_acl_fixture.h"
+#include "access_acl_fixture.h"
 #include "exec_fixture.h"
 #include "miss_list_test_support.h"
+#include "test_mount.h"
 
 namespace {
 
@@ -211,16 +212,14 @@ TEST_F(MissListCopy, MarkedListIsTakenOnlyFromItsOwnCopy) {
         std::string taken;  // the copy the list is finished from
         struct Tmpfs {
             std::string path;
+            TestMounts mounts;
             bool mounted = false;
-            ~Tmpfs() {
-                if (mounted) umount2(path.c_str(), MNT_DETACH);
-            }
         } tmpfs;
         switch (c.named) {
         case Named::other_inode: break;
         case Named::own_name_other_file_system:
             tmpfs.path = (dir / "elsewhere").string();
-            tmpfs.mounted = mount("tmpfs", tmpfs.path.c_str(), "tmpfs", 0, "size=64k") == 0;
+            tmpfs.mounted = tmpfs.mounts.mount("tmpfs", tmpfs.path, "tmpfs", 0, "size=64k");
             if (!tmpfs.mounted) {
                 skipped += std::string("; ") + c.name + ": no tmpfs can be mounted here";
                 continue;

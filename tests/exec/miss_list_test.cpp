@@ -31,6 +31,7 @@
 #include "exec_fixture.h"
 #include "ext4_image.h"
 #include "miss_list_test_support.h"
+#include "test_mount.h"
 
 namespace {
 
@@ -51,13 +52,11 @@ std::vector<uint32_t> misses() {
 // A small tmpfs mounted at path while this lives (mounting needs root: mounted tells).
 struct SmallTmpfs {
     std::string path;
+    TestMounts mounts;
     bool mounted;
     explicit SmallTmpfs(const std::string& at) : path(at) {
         fs::create_directories(path);
-        mounted = mount("tmpfs", path.c_str(), "tmpfs", 0, "size=64k,nr_inodes=64") == 0;
-    }
-    ~SmallTmpfs() {
-        if (mounted) umount2(path.c_str(), MNT_DETACH);
+        mounted = mounts.mount("tmpfs", path, "tmpfs", 0, "size=64k,nr_inodes=64");
     }
     // Takes every free block and inode, so that no file grows past its last block and no new
     // file can be made.
@@ -329,7 +328,7 @@ TEST_F(MissList, TheCheckBeforeTheRunSaysWhyNoListCanBeWritten) {
         bool existing = name.find("existing") != std::string::npos || name == "immutable list";
         if (existing) write_file("00A000\n");
         if (name.rfind("read-only", 0) == 0 &&
-            (!tmpfs.mounted || mount("tmpfs", folder.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) != 0)) {
+            (!tmpfs.mounted || !mount_in_own_namespace("tmpfs", folder, "tmpfs", MS_REMOUNT | MS_RDONLY))) {
             skipped += std::string("; ") + c.name + ": no read-only tmpfs can be mounted here";
             continue;
         }

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "test_mount.h"
 #include "test_support.h"
 
 namespace {
@@ -87,10 +88,11 @@ int set_immutable(const std::string& path, bool on) {
 // Undoes, also when a check fails, what the test did to the folder, and ends a run still going.
 struct Undo : GatedRun {
     std::string folder, earlier;
-    bool immutable = false, mounted = false, read_only = false;
+    bool immutable = false, read_only = false;
+    TestMounts mounts;
     ~Undo() {
         end_run();
-        if (mounted) umount(earlier.c_str());
+        mounts.unmount_all();
         if (immutable) set_immutable(earlier, false);
         if (read_only) chmod(folder.c_str(), 0755);
     }
@@ -179,9 +181,8 @@ TEST_P(FailedRename, LeavesTheWholeOutputInItsTemporaryAndSaysWhy) {
         undo.read_only = true;
         break;
     case Situation::mounted_file:
-        if (mount(earlier.c_str(), earlier.c_str(), nullptr, MS_BIND, nullptr) != 0)
+        if (!undo.mounts.bind(earlier, earlier))
             GTEST_SKIP() << "this system does not let the test mount a file: " << std::strerror(errno);
-        undo.mounted = true;
         break;
     }
     write_text(undo.gate, "");

@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "ext4_image.h"
+#include "test_mount.h"
 #include "test_support.h"
 
 namespace {
@@ -141,24 +142,18 @@ std::string real_path(const std::string& path) {
 struct Undo : GatedRun {
     std::string read_only_folder;
     int file_system = -1;
-    std::vector<std::string> mounted;
+    TestMounts mounts;
     ~Undo() {
         end_run();
         if (!read_only_folder.empty()) chmod(read_only_folder.c_str(), 0755);
         if (file_system >= 0) close(file_system);
-        for (auto at = mounted.rbegin(); at != mounted.rend(); ++at) umount2(at->c_str(), MNT_DETACH);
+        mounts.unmount_all();
     }
     bool mount_on(const std::string& source, const std::string& point, const char* type, unsigned long flags) {
         if (mkdir(point.c_str(), 0755) != 0 && errno != EEXIST) return false;
-        if (mount(source.c_str(), point.c_str(), type, flags, type ? "size=64m" : nullptr) != 0) return false;
-        mounted.push_back(point);
-        return true;
+        return mounts.mount(source, point, type, flags, type ? "size=64m" : "");
     }
-    bool unmount(const std::string& point) {
-        if (umount2(point.c_str(), MNT_DETACH) != 0) return false;
-        std::erase(mounted, point);
-        return true;
-    }
+    bool unmount(const std::string& point) { return mounts.unmount(point); }
 };
 
 class OutputFinishedAfterAChange : public testing::TestWithParam<Case> {

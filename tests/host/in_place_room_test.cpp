@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "ext4_image.h"
+#include "test_mount.h"
 #include "test_support.h"
 
 namespace {
@@ -28,13 +29,11 @@ namespace {
 struct SmallFileSystem {
     ScratchDir outer;
     std::string path = outer.file("fs");
+    TestMounts mounts;
     int error = 0;  // where it could not be mounted
     explicit SmallFileSystem(const char* size) {
         mkdir(path.c_str(), 0755);
-        if (mount("tmpfs", path.c_str(), "tmpfs", 0, (std::string("size=") + size).c_str()) != 0) error = errno;
-    }
-    ~SmallFileSystem() {
-        if (error == 0) umount2(path.c_str(), MNT_DETACH);
+        if (!mounts.mount("tmpfs", path, "tmpfs", 0, std::string("size=") + size)) error = errno;
     }
     std::string file(const std::string& name) const { return path + "/" + name; }
 };

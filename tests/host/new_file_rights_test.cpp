@@ -31,6 +31,7 @@
 #include "ext4_image.h"
 #include "host/output/opening.h"
 #include "host/output/undo_copy.h"
+#include "test_mount.h"
 #include "test_support.h"
 #include "traced_run.h"
 
@@ -137,18 +138,6 @@ std::string made_file(const std::string& folder, Made made) {
     return "(" + count + " hidden files)";
 }
 
-// Mounts of the test's, undone at its end in the reverse order, also when a check fails.
-struct Mounts {
-    std::vector<std::string> points;
-    ~Mounts() { undo(0); }
-    void undo(size_t keep) {
-        while (points.size() > keep) {
-            umount2(points.back().c_str(), MNT_DETACH);
-            points.pop_back();
-        }
-    }
-};
-
 }  // namespace
 
 TEST(NewFileRights, NoOneMayDoMoreWithANewFileThanWithTheFileItIsFor) {
@@ -195,7 +184,7 @@ TEST(NewFileRights, NoOneMayDoMoreWithANewFileThanWithTheFileItIsFor) {
     for (Where where : {Where::ext4, Where::tmpfs, Where::ramfs}) {
         const char* where_name = where == Where::ext4 ? "ext4" : where == Where::tmpfs ? "tmpfs" : "ramfs";
         SCOPED_TRACE(where_name);
-        Mounts mounts;
+        TestMounts mounts;
         std::string folder = scratch.file(where_name), source = scratch.file("source");
         std::unique_ptr<Ext4Image> ext4;
         if (where == Where::ext4) {
@@ -207,14 +196,12 @@ TEST(NewFileRights, NoOneMayDoMoreWithANewFileThanWithTheFileItIsFor) {
             folder = ext4->path;
         } else {
             ASSERT_EQ(mkdir(folder.c_str(), 0777), 0);
-            ASSERT_EQ(mount(where_name, folder.c_str(), where_name, 0, nullptr), 0) << std::strerror(errno);
-            mounts.points.push_back(folder);
+            ASSERT_TRUE(mounts.mount(where_name, folder, where_name)) << std::strerror(errno);
         }
         if (where == Where::ramfs) {
             // x is made on tmpfs, which keeps its ACL, and mounted onto its name in ramfs.
             ASSERT_EQ(mkdir(source.c_str(), 0777), 0);
-            ASSERT_EQ(mount("tmpfs", source.c_str(), "tmpfs", 0, nullptr), 0) << std::strerror(errno);
-            mounts.points.push_back(source);
+            ASSERT_TRUE(mounts.mount("tmpfs", source, "tmpfs")) << std::strerror(errno);
         }
         ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
         const size_t folder_mounts = mounts.points.size();
@@ -232,8 +219,7 @@ TEST(NewFileRights, NoOneMayDoMoreWithANewFileThanWithTheFileItIsFor) {
             ASSERT_TRUE(set_acl_text(made_at, EARLIER_ACL)) << std::strerror(errno);
             if (where == Where::ramfs) {
                 write_text(x, "");
-                ASSERT_EQ(mount(made_at.c_str(), x.c_str(), nullptr, MS_BIND, nullptr), 0) << std::strerror(errno);
-                mounts.points.push_back(x);
+                ASSERT_TRUE(mounts.bind(made_at, x)) << std::strerror(errno);
             } else if (c.made == Made::list_copy) {
                 // Rewritten in place by every run: another link keeps the file.
                 ASSERT_EQ(link(x.c_str(), (folder + "/link.txt").c_str()), 0);
@@ -256,7 +242,7 @@ TEST(NewFileRights, NoOneMayDoMoreWithANewFileThanWithTheFileItIsFor) {
             std::string file = made_file(folder, c.made);
             EXPECT_EQ(rights_of(file), where == Where::ramfs ? c.without_acls : c.rights) << file;
             if (c.made == Made::new_list) { EXPECT_EQ(made_file(folder, Made::list_copy), "(0 hidden files)"); }
-            mounts.undo(folder_mounts);
+            while (mounts.points.size() > folder_mounts) mounts.unmount(mounts.points.back());
         }
     }
     if (!skipped.empty()) GTEST_SKIP() << "not run" << skipped;

@@ -16,9 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "../core/access_acl_fixture.h"
+#include "access_acl_fixture.h"
 #include "host/output/table.h"
 #include "host/output/undo_copy.h"
+#include "test_mount.h"
 #include "test_support.h"
 
 namespace {
@@ -140,25 +141,18 @@ TEST_F(OutputAcl, TheRecordingsFileIsAsPrivateWhileItIsWritten) {
         std::string folder = out.file("folder"), earlier = out.file("earlier.raw");
         ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
         // Unmounted at the end, after the run has ended (GatedRun below), also when a check fails.
-        struct Mounts {
-            std::vector<std::string> points;
-            ~Mounts() {
-                for (auto at = points.rbegin(); at != points.rend(); ++at) umount2(at->c_str(), MNT_DETACH);
-            }
-        } mounts;
+        TestMounts mounts;
         std::string name = folder + "/v.raw";
         write_text(earlier, "earlier\n");
         ASSERT_EQ(chmod(earlier.c_str(), 0600), 0);
         ASSERT_TRUE(set_acl(earlier, PRIVATE_ACL));
         if (c.earlier == Earlier::mounted_into_ramfs) {
-            if (geteuid() != 0 || mount("ramfs", folder.c_str(), "ramfs", 0, nullptr) != 0) {
+            if (geteuid() != 0 || !mounts.mount("ramfs", folder, "ramfs")) {
                 skipped += std::string("; ") + c.name + (geteuid() != 0 ? ": mounts take root" : ": no ramfs here");
                 continue;
             }
-            mounts.points.push_back(folder);
             write_text(name, "");
-            ASSERT_EQ(mount(earlier.c_str(), name.c_str(), nullptr, MS_BIND, nullptr), 0);
-            mounts.points.push_back(name);
+            ASSERT_TRUE(mounts.bind(earlier, name)) << std::strerror(errno);
         } else {
             ASSERT_EQ(rename(earlier.c_str(), name.c_str()), 0);
             if (c.earlier == Earlier::other_link) { ASSERT_EQ(link(name.c_str(), earlier.c_str()), 0); }

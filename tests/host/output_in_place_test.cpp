@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "host/output/table.h"
+#include "test_mount.h"
 #include "test_support.h"
 
 namespace {
@@ -66,13 +67,7 @@ protected:
 struct Earlier {
     std::string path;
     std::vector<std::string> also_new;
-    std::string mounted;  // unmounted again at the end, also when a check fails
-    Earlier() = default;
-    Earlier(const Earlier&) = delete;
-    Earlier& operator=(const Earlier&) = delete;
-    ~Earlier() {
-        if (!mounted.empty()) umount(mounted.c_str());
-    }
+    TestMounts mounts;  // unmounted again at the end, also when a check fails
 };
 
 struct Situation {
@@ -126,9 +121,7 @@ TEST_F(OutputInPlace, EveryOutputOverAFileARenameWouldNotReplace) {
              write_text(e->path, "the name's own file\n");
              e->also_new.push_back(folder + "/mounted");
              write_text(e->also_new.back(), "an earlier file\n");
-             if (mount(e->also_new.back().c_str(), e->path.c_str(), nullptr, MS_BIND, nullptr) != 0) return false;
-             e->mounted = e->path;
-             return true;
+             return e->mounts.bind(e->also_new.back(), e->path);
          }},
     };
     std::string skipped;  // the situations this system does not let the test make
@@ -172,10 +165,10 @@ TEST_F(OutputInPlace, AMissListARenameCannotReplaceIsRewrittenInPlace) {
     std::string list = out.file("m.txt"), mounted = out.file("mounted.txt");
     write_text(list, "the name's own file\n");
     write_text(mounted, "# the user's list\n00a000\n");
-    if (mount(mounted.c_str(), list.c_str(), nullptr, MS_BIND, nullptr) != 0)
-        GTEST_SKIP() << "this system does not let the test mount a file";
+    TestMounts mounts;
+    if (!mounts.bind(mounted, list)) GTEST_SKIP() << "this system does not let the test mount a file";
     RunResult r = driver({"--dump-misses", "m.txt"}, false);
-    umount(list.c_str());
+    mounts.unmount(list);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(text_of(mounted), "# the user's list\n00A000\n");
     EXPECT_EQ(text_of(list), "the name's own file\n");
