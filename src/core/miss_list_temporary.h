@@ -13,9 +13,12 @@
 // whatever the length of the list's name, into *made. -1 with errno set when none can be made.
 int make_temporary_beside(int folder, ino_t inode, std::string* made);
 
-// Makes a file in folder as a merge would (".misses.XXXXXX": no list's), to learn whether the
-// folder takes one. -1 with errno set when none can be made.
-int make_trial_beside(int folder, std::string* made);
+// Makes a file in folder as a merge would, to learn whether the folder takes one: a file with no
+// name where the file system makes one (*made empty), so that a run killed before it is closed
+// leaves nothing; else ".misses-trial-PID-XXXXXX" (*made), which the caller removes, and which a
+// later check removes where its process is gone (owned by the run's user or by owner, the list's:
+// no other user's file). -1 with errno set when none can be made.
+int make_trial_beside(int folder, uid_t owner, std::string* made);
 
 // Removes the temporaries of the list whose inode is inode that are left in folder: regular
 // files of one link, named as this list's temporaries, that read as a miss list (a killed run's
