@@ -168,13 +168,14 @@ void give_back_room(int fd, const EarlierContent& earlier, uint64_t reserved, bo
     errno = error;
 }
 
-void drop_earlier_copy(EarlierContent* earlier) {
-    if (earlier->fd < 0) return;
+DroppedFile drop_earlier_copy(EarlierContent* earlier) {
+    if (earlier->fd < 0) return {};
     int error = errno;
-    remove_if_same(earlier->fd, earlier->copy);
+    DroppedFile dropped = drop_needless_file(earlier->fd, earlier->copy);
     close(earlier->fd);
     earlier->fd = -1;
     errno = error;
+    return dropped;
 }
 
 std::string leave_earlier_copy(EarlierContent* earlier, const std::string& target) {
