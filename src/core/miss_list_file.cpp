@@ -571,10 +571,13 @@ int merge_locked(const std::string& shown, const ListPlace& place, const ListTar
     int not_synced = 0;
     std::string where;
     if (replaced == Replaced::done_not_synced) {
-        // The copy it was finished from stays until the rename is known to be durable: the next
-        // run, which finds the list holding more than it, removes it.
+        // The copy it was finished from stays: should the rename be lost, the list is marked again,
+        // and needs it. No later run takes it for the new list's (named after its old inode).
         not_synced = errno;
         where = "the list holds the merged entries, but they may not be on the disk";
+        if (used.used)
+            where += "; " + shown_name(used.shown.c_str()) + ", which it was finished from, was kept: remove it "
+                     "once they are";
     } else if (rewritten == Rewritten::done_removal_not_synced) {
         not_synced = errno;
         where = "the list holds the merged entries, but the removal of " + copy + " may not be on the disk";
