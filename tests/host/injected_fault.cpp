@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <map>
 #include <sstream>
 
@@ -13,10 +14,19 @@ std::vector<std::string> strace_words(const std::string& log, const std::string&
                                       const std::string& program, const std::vector<std::string>& args,
                                       const std::vector<std::string>& env) {
     std::vector<std::string> words = {"-f", "-qq", "-y", "-o", log, "-e", expression};
+    // The sanitizer's leak check cannot run under a tracer: a traced run does without it.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    std::string asan_options = std::string("ASAN_OPTIONS=") + (asan && *asan ? asan + std::string(":") : "");
     for (const std::string& entry : env) {
+        if (entry.rfind("ASAN_OPTIONS=", 0) == 0) {
+            asan_options = entry + ":";
+            continue;
+        }
         words.push_back("-E");
         words.push_back(entry);
     }
+    words.push_back("-E");
+    words.push_back(asan_options + "detect_leaks=0");
     words.push_back("--");
     words.push_back(program);
     words.insert(words.end(), args.begin(), args.end());

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "injected_fault.h"
@@ -256,9 +257,13 @@ TEST_F(OutputFailure, EachFailedSyncOfACopyInPlaceIsSaidAndLosesNothing) {
         const std::vector<uint8_t> output = read_file(name);
         ASSERT_TRUE(output != earlier);
         ASSERT_FALSE(syncs.empty());
-        for (const TracedCall& call : syncs)
-        for (const std::string& fault : {fault_at(call, "EIO"), fault_at(call, "EIO") + "+"}) {
-            SCOPED_TRACE(fault + " at " + call.line);
+        std::vector<std::pair<std::string, std::string>> faults;  // each with the call it begins at
+        for (const TracedCall& call : syncs) {
+            faults.emplace_back(fault_at(call, "EIO"), call.line);
+            faults.emplace_back(fault_at(call, "EIO") + "+", call.line);
+        }
+        for (const auto& [fault, at] : faults) {
+            SCOPED_TRACE(fault + " at " + at);
             ASSERT_TRUE(set_up());
             RunResult r = run_with_fault(fault, MG_TEST_DRIVER, args, out.path, env);
             EXPECT_EQ(r.status, 1) << r.err;
