@@ -540,11 +540,12 @@ int merge_locked(const std::string& shown, const ListPlace& place, const ListTar
     Rewritten rewritten = Rewritten::left_as_it_was;
     if (replaced == Replaced::not_tried)
         rewritten = rewrite_in_place({place, fd, target.st, old, used.used ? &used.st : nullptr}, merged.text);
+    const int step_error = errno;
     std::string copy = shown_name(shown_beside(place, own_copy).c_str());
     bool merged_in = replaced == Replaced::done || replaced == Replaced::done_not_synced ||
                      rewritten == Rewritten::done || rewritten == Rewritten::done_removal_not_synced;
     if (!merged_in) {
-        int error = errno;
+        int error = step_error;
         std::string why = std::strerror(error);
         if (rewritten == Rewritten::copy_not_synced)
             say_folder_not_synced(shown, error, "it was left as it was, and its new list is whole in " + copy +
@@ -573,13 +574,13 @@ int merge_locked(const std::string& shown, const ListPlace& place, const ListTar
     if (replaced == Replaced::done_not_synced) {
         // The copy it was finished from stays: should the rename be lost, the list is marked again,
         // and needs it. No later run takes it for the new list's (named after its old inode).
-        not_synced = errno;
+        not_synced = step_error;
         where = "the list holds the merged entries, but they may not be on the disk";
         if (used.used)
             where += "; " + shown_name(used.shown.c_str()) + ", which it was finished from, was kept: remove it "
                      "once they are";
     } else if (rewritten == Rewritten::done_removal_not_synced) {
-        not_synced = errno;
+        not_synced = step_error;
         where = "the list holds the merged entries, but the removal of " + copy + " may not be on the disk";
     } else if (used.used && !remove_if_same(used.folder, used.name, used.st) && errno != ENOENT &&
                errno != EEXIST) {

@@ -40,8 +40,10 @@ Renamed exchange_with_held(const std::string& part, const std::string& target, d
     struct stat output, left;
     if (folder_lstat(part, &output) != 0 || folder_rename(part, target, RENAME_EXCHANGE) != 0) return Renamed::failed;
     if (folder_lstat(part, &left) == 0 && is_file(left, device, inode)) {
+        // A file that held something was replaced by a whole output (an empty one by any): one
+        // that stays empty later runs remove unsaid.
         DroppedFile dropped = drop_needless_file_at(part, device, inode);
-        warn_not_removed(dropped, part, target, "is whole", "what it held before this run");
+        if (left.st_size > 0) warn_not_removed(dropped, part, target, "is whole", "what it held before this run");
         return Renamed::done;
     }
     for (int attempt = 0; attempt < MAX_LOOKS; ++attempt) {

@@ -39,10 +39,11 @@ std::string what_is_in_the_way(const std::string& target, int error) {
 // synced: false with errno set (*whole: all of them were written, and only the sync failed).
 bool write_new_file(int fd, const uint8_t* data, size_t n, bool synced, bool* whole = nullptr) {
     bool written = write_all_at(fd, data, n, 0);
-    if (whole) *whole = written;
     bool ok = written && (!synced || fsync(fd) == 0);
     int error = errno;
-    if (close(fd) != 0 && ok) {
+    bool closed = close(fd) == 0;
+    if (whole) *whole = written && !ok && closed;
+    if (!closed && ok) {
         ok = false;
         error = errno;
     }
