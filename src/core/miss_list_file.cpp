@@ -343,7 +343,12 @@ std::string why_copy_stays(const CopyUsed& copy, int error) {
     return why_not(error, false);
 }
 
-enum class Replaced { done, failed, not_tried };
+enum class Replaced {
+    done,
+    failed,
+    not_tried,
+    done_not_synced,  // errno set: the new list is at the name, but the folder's sync of the rename failed
+};
 
 // Writes the text to a new file in the list's folder (a short name of its own, whatever the
 // length of the list's name), gives it the old file's (list_fd's) owner, group, mode and access
@@ -351,7 +356,8 @@ enum class Replaced { done, failed, not_tried };
 // file made to be locked), its bytes durable before the rename and the rename before the copy a
 // cut-short rewrite left goes.
 // not_tried, with nothing changed, when the new file cannot be made to stand in for the old one;
-// failed, with errno set and the old list as it was, when the writing itself failed.
+// failed, with errno set and the old list as it was, when the writing itself failed;
+// done_not_synced, errno set, where the rename may not be on the disk.
 Replaced replace_by_rename(const ListPlace& place, const ListTarget& target, int list_fd, const std::string& text) {
     if (target.st.st_nlink > 1) return Replaced::not_tried;
     std::string temp;
@@ -382,10 +388,10 @@ Replaced replace_by_rename(const ListPlace& place, const ListTarget& target, int
         remove_if_same(place.folder, temp, own);
         return Replaced::not_tried;
     }
-    if (ok) sync_folder(place.folder);
-    if (!ok) remove_if_same(place.folder, temp, own);
+    if (ok) return sync_folder(place.folder) ? Replaced::done : Replaced::done_not_synced;
+    remove_if_same(place.folder, temp, own);
     errno = error;
-    return ok ? Replaced::done : Replaced::failed;
+    return Replaced::failed;
 }
 
 // A list its owner made read-only is not replaced behind their back; a new list goes into its
@@ -405,16 +411,17 @@ bool may_write(const ListPlace& place, const ListTarget& target, const std::stri
         if (!beside_too) return true;
     }
     std::string temp;
-    int fd = make_trial_beside(place.folder, &temp);
+    int fd = make_trial_beside(place.folder, target.exists ? &target.st : nullptr, &temp);
     if (fd < 0) {
         int error = errno;
         bool folder_there = !folder_removed(place.folder);
+        if (!folder_there) error = ENOENT;  // the unnamed trial meets a removed folder with EPERM
         if (target.exists && (error == EACCES || error == EPERM)) error = ENOENT;  // the file itself is writable
         refuse(shown, why_not(error, error == ENOENT && folder_there));
         return false;
     }
     struct stat made;
-    if (fstat(fd, &made) == 0) remove_if_same(place.folder, temp, made);
+    if (!temp.empty() && fstat(fd, &made) == 0) remove_if_same(place.folder, temp, made);
     close(fd);
     return true;
 }
@@ -518,9 +525,19 @@ Locked lock_list(const ListPlace& place, ListTarget* target, const std::string& 
     return Locked::yes;
 }
 
+// What merge_locked returns where the list holds the merged entries but a sync of its folder
+// failed (its line said): -1 to the caller, the list kept.
+constexpr int MERGED_NOT_SYNCED = 1;
+
+// The line of a list whose folder could not be synced, saying what is where.
+void say_folder_not_synced(const std::string& shown, int error, const std::string& where) {
+    std::fprintf(stderr, "error: cannot write %s: its folder could not be synced: %s; %s\n", shown.c_str(),
+                 std::strerror(error), where.c_str());
+}
+
 // With the lock held: reads the list, adds this run's misses and writes it back. With the turn
 // held (turn_held), no other run is writing the list's temporaries: those left are a killed
-// run's.
+// run's. 0, -1 after the "error: " line, or MERGED_NOT_SYNCED.
 int merge_locked(const std::string& shown, const ListPlace& place, const ListTarget& target, int fd, bool turn_held) {
     if (turn_held) remove_stale_temporaries(place.folder, target.st);
     MissListText old;
@@ -543,11 +560,17 @@ int merge_locked(const std::string& shown, const ListPlace& place, const ListTar
     Rewritten rewritten = Rewritten::left_as_it_was;
     if (replaced == Replaced::not_tried)
         rewritten = rewrite_in_place({place, fd, target.st, old, used.used ? &used.st : nullptr}, merged.text);
-    if (replaced != Replaced::done && rewritten != Rewritten::done) {
-        int error = errno;
+    const int step_error = errno;
+    std::string copy = shown_name(shown_beside(place, own_copy).c_str());
+    bool merged_in = replaced == Replaced::done || replaced == Replaced::done_not_synced ||
+                     rewritten == Rewritten::done || rewritten == Rewritten::done_removal_not_synced;
+    if (!merged_in) {
+        int error = step_error;
         std::string why = std::strerror(error);
-        std::string copy = shown_name(shown_beside(place, own_copy).c_str());
-        if (rewritten == Rewritten::in_copy)
+        if (rewritten == Rewritten::copy_not_synced)
+            say_folder_not_synced(shown, error, "it was left as it was, and its new list is whole in " + copy +
+                                                    ", which the next run finishes it from");
+        else if (rewritten == Rewritten::in_copy)
             std::fprintf(stderr, "error: cannot write %s: %s; its new list is whole in %s, which the next run "
                                  "finishes it from\n",
                          shown.c_str(), why.c_str(), copy.c_str());
@@ -564,21 +587,41 @@ int merge_locked(const std::string& shown, const ListPlace& place, const ListTar
             std::fprintf(stderr, "error: cannot write %s: %s; it was left as it was\n", shown.c_str(), why.c_str());
         return -1;
     }
-    // A copy another user's run left in a sticky folder stays: said, since only they (or the
-    // folder's owner) can remove it. The list needs it no longer.
-    if (used.used && !remove_if_same(used.folder, used.name, used.st) && errno != ENOENT && errno != EEXIST) {
+    // What the list holds may not be on the disk where a sync of its folder failed: said after
+    // the counts, which the list does hold.
+    int not_synced = 0;
+    std::string where;
+    if (replaced == Replaced::done_not_synced) {
+        // The copy it was finished from stays: should the rename be lost, the list is marked again,
+        // and needs it. No later run takes it for the new list's (named after its old inode).
+        not_synced = step_error;
+        where = "the list holds the merged entries, but they may not be on the disk";
+        if (used.used)
+            where += "; " + shown_name(used.shown.c_str()) + ", which it was finished from, was kept: remove it "
+                     "once they are";
+    } else if (rewritten == Rewritten::done_removal_not_synced) {
+        not_synced = step_error;
+        where = "the list holds the merged entries, but the removal of " + copy + " may not be on the disk";
+    } else if (used.used && !remove_if_same(used.folder, used.name, used.st) && errno != ENOENT &&
+               errno != EEXIST) {
+        // A copy another user's run left in a sticky folder stays: said, since only they (or the
+        // folder's owner) can remove it. The list needs it no longer.
         int error = errno;
         std::fprintf(stderr, "warning: %s, which %s was finished from, cannot be removed: %s\n",
                      shown_name(used.shown.c_str()).c_str(), shown.c_str(), why_copy_stays(used, error).c_str());
-    } else if (used.used) {
-        sync_folder(used.folder);
+    } else if (used.used && !sync_folder(used.folder)) {
+        not_synced = errno;
+        where = "the list holds the merged entries, but the removal of " + shown_name(used.shown.c_str()) +
+                " may not be on the disk";
     }
     // The count is of this run's misses, also those the list held already; the next line says
     // how many it did not.
     std::fprintf(stderr, "[exec] %zu new entry points; %s now lists %zu\n", static_cast<size_t>(miss_log.miss_count),
                  shown.c_str(), merged.listed);
     std::fprintf(stderr, "[exec] %zu of them were not listed before\n", merged.new_count);
-    return 0;
+    if (!not_synced) return 0;
+    say_folder_not_synced(shown, not_synced, where);
+    return MERGED_NOT_SYNCED;
 }
 
 // Runs renaming new lists over one another while this one waits each make it look again; far
@@ -659,13 +702,11 @@ int merge_into(const char* path, ListPlace* place, bool (*wait_ended)()) {
         }
         int result = merge_locked(shown, *place, target, fd, !without_turn);
         // An empty file made only to be locked is no list to leave behind.
-        if (result != 0 && created) remove_if_same(place->folder, place->name, target.st);
+        if (result == -1 && created) remove_if_same(place->folder, place->name, target.st);
         close(fd);
-        if (result == 0 && !moved.empty()) {
-            std::fprintf(stderr, "error: cannot write %s: %s\n", given.c_str(), moved.c_str());
-            return -1;
-        }
-        return result;
+        bool merged = result == 0 || result == MERGED_NOT_SYNCED;
+        if (merged && !moved.empty()) std::fprintf(stderr, "error: cannot write %s: %s\n", given.c_str(), moved.c_str());
+        return result == 0 && moved.empty() ? 0 : -1;
     }
     std::fprintf(stderr, "error: %s kept being replaced; the miss list was not written\n", shown.c_str());
     return -1;

@@ -91,9 +91,12 @@ bool sync_whole_file(int fd) {
     return true;
 }
 
-void sync_folder(int folder) {
+bool sync_folder(int folder) {
     int fd = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    fsync(fd);
+    if (fd < 0) return errno == EACCES || errno == EPERM;
+    bool synced = sync_whole_file(fd) || errno == EINVAL || errno == EOPNOTSUPP || errno == EROFS;
+    int error = errno;
     close(fd);
+    errno = error;
+    return synced;
 }

@@ -38,6 +38,7 @@ int make_file_beside(int folder, const std::string& prefix, std::string* made);
 bool sync_file_data(int fd);
 bool sync_whole_file(int fd);
 
-// Makes the folder's renames and removals durable; a folder that cannot be synced (some file
-// systems refuse) is no reason to fail.
-void sync_folder(int folder);
+// Makes the folder's renames and removals durable. True also where the folder cannot be synced
+// at all (a folder the run may not read, a file system that refuses): nothing then tells whether
+// they are. False with errno set where the sync failed (EIO, ...): they may not be on the disk.
+bool sync_folder(int folder);

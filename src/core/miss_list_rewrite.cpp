@@ -30,7 +30,7 @@ void step(int number) {
     if (before_rewrite_step) before_rewrite_step(number);
 }
 
-enum class CopyWritten { yes, failed, in_the_way, not_own };
+enum class CopyWritten { yes, failed, in_the_way, not_own, not_synced };
 
 // Puts the temporary at the copy's name. A file already there is replaced only where it is a
 // copy of the list (the one the list was read from, or one this program left): anything else
@@ -56,7 +56,8 @@ CopyWritten put_copy(const RewriteOf& list, const std::string& temp, const std::
 
 // The copy, written whole and durable before it takes its name, and that name durable before the
 // list is marked (*made: its file). failed or in_the_way with errno set and nothing left; not_own
-// with nothing left.
+// with nothing left; not_synced, errno set, with the copy at its name: a list marked then could be
+// left, after a crash, naming a copy that is not there.
 CopyWritten write_copy(const RewriteOf& list, const std::string& copy, const std::string& text, struct stat* made) {
     std::string temp;
     int fd = make_temporary_beside(list.place.folder, list.st.st_ino, &temp);
@@ -85,8 +86,7 @@ CopyWritten write_copy(const RewriteOf& list, const std::string& copy, const std
         errno = error;
         return written;
     }
-    sync_folder(list.place.folder);
-    return CopyWritten::yes;
+    return sync_folder(list.place.folder) ? CopyWritten::yes : CopyWritten::not_synced;
 }
 
 // The mark's line, naming the copy by the path any link of the list leads a reader to; by its
@@ -158,6 +158,7 @@ Rewritten rewrite_in_place(const RewriteOf& list, const std::string& text) {
         switch (written) {
         case CopyWritten::in_the_way: return Rewritten::copy_in_the_way;
         case CopyWritten::not_own: return Rewritten::not_own_copy;
+        case CopyWritten::not_synced: return Rewritten::copy_not_synced;
         default: return Rewritten::left_as_it_was;
         }
     }
@@ -193,7 +194,7 @@ Rewritten rewrite_in_place(const RewriteOf& list, const std::string& text) {
         return Rewritten::in_copy;
     }
     step(5);
+    // A copy that cannot be removed holds the list as it is now: the next run removes it.
     remove_if_same(list.place.folder, copy, made);
-    sync_folder(list.place.folder);
-    return Rewritten::done;
+    return sync_folder(list.place.folder) ? Rewritten::done : Rewritten::done_removal_not_synced;
 }

@@ -30,6 +30,10 @@ enum class Rewritten {
                       // in a sticky folder, left by a rewrite finished since) cannot be replaced
     not_own_copy,     // the list as it was; the file at the copy's name is none this program made
                       // (core/miss_list_own_copy.h), kept as it is
+    copy_not_synced,  // errno set: the list as it was, not marked, its new list whole in the copy,
+                      // whose name the folder's sync failed to make durable (the next run takes it)
+    done_removal_not_synced,  // errno set: the list is the new list, durable; the copy was removed,
+                              // but the folder's sync failed: it may come back after a crash
 };
 
 // What a rewrite in place takes: the list's place and its file, open for writing (fd, st), the

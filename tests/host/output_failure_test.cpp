@@ -1,6 +1,6 @@
 // Whole runs whose outputs fail: a disk that fills (a file size limit), an encoder that fails,
-// a standard stream closed at start. A failed output is one error line and status 1, and
-// leaves a whole file, a WAV file that plays what it holds, or nothing.
+// a standard stream closed at start, a sync or a removal that fails. A failed output is one error
+// line and status 1, and leaves a whole file, a WAV file that plays what it holds, or nothing.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "injected_fault.h"
 #include "test_support.h"
 
 namespace {
@@ -209,4 +211,127 @@ TEST_F(OutputFailure, EncoderInheritsNoOutputFile) {
     EXPECT_NE(fds.find("fds.txt"), std::string::npos) << fds;
     EXPECT_NE(fds.find("/.v.part"), std::string::npos) << fds;
     EXPECT_EQ(fds.find("a.wav"), std::string::npos) << fds;
+}
+
+namespace {
+
+// An output copied over an earlier file in place (it has another hard link).
+struct InPlaceKind {
+    const char* what;
+    const char* name;
+    std::vector<std::string> args;
+};
+
+const InPlaceKind IN_PLACE_KINDS[] = {
+    {"the picture", "x.png", {"--frames", "4", "--screenshot", "3:x.png"}},
+    {"the WAV file", "x.wav", {"--frames", "4", "--wav", "x.wav"}},
+    {"the recording", "x.raw", {"--frames", "4", "--record", "x.raw"}},
+};
+
+}  // namespace
+
+// Each fsync of an output copied over an earlier file in place (its temporary, the copy of what
+// the file held, their folder, the file) made to fail in turn (EIO), alone and with every later
+// one (what is put back then fails to sync too): status 1 and one line for the output, and nothing
+// lost: both links hold the earlier file or the whole output, and where not the output, the file
+// the line says it was left in holds it; where neither, the file the line says holds what it held
+// before holds that.
+TEST_F(OutputFailure, EachFailedSyncOfACopyInPlaceIsSaidAndLosesNothing) {
+    if (strace_program().empty()) GTEST_SKIP() << "strace is missing or cannot trace here: not run";
+    std::vector<std::string> env = {stub_encoder(tools, "cat > \"$out\"")};
+    const std::vector<uint8_t> earlier(3000, 'o');
+    for (const InPlaceKind& kind : IN_PLACE_KINDS) {
+        SCOPED_TRACE(kind.what);
+        std::vector<std::string> args = {"--rom-path", roms.path, "--headless"};
+        args.insert(args.end(), kind.args.begin(), kind.args.end());
+        std::string name = out.file(kind.name), other = out.file("other-link");
+        auto set_up = [&] {
+            empty_folder(out.path);
+            write_file(name, earlier);
+            return link(name.c_str(), other.c_str()) == 0;
+        };
+        ASSERT_TRUE(set_up());
+        RunResult whole;
+        std::vector<TracedCall> syncs = calls_of_run("fsync,fdatasync", MG_TEST_DRIVER, args, out.path, env, &whole);
+        ASSERT_EQ(whole.status, 0) << whole.err;
+        const std::vector<uint8_t> output = read_file(name);
+        ASSERT_TRUE(output != earlier);
+        ASSERT_FALSE(syncs.empty());
+        std::vector<std::pair<std::string, std::string>> faults;  // each with the call it begins at
+        for (const TracedCall& call : syncs) {
+            faults.emplace_back(fault_at(call, "EIO"), call.line);
+            faults.emplace_back(fault_at(call, "EIO") + "+", call.line);
+        }
+        for (const auto& [fault, at] : faults) {
+            SCOPED_TRACE(fault + " at " + at);
+            ASSERT_TRUE(set_up());
+            RunResult r = run_with_fault(fault, MG_TEST_DRIVER, args, out.path, env);
+            EXPECT_EQ(r.status, 1) << r.err;
+            std::vector<std::string> errors = error_lines(r.err);
+            ASSERT_EQ(errors.size(), 1u) << r.err;
+            std::string why = rest_of_line(errors[0], std::string("error: cannot write ") + kind.name + ": ");
+            ASSERT_FALSE(why.empty()) << errors[0];
+            std::vector<uint8_t> at_name = read_file(name);
+            EXPECT_TRUE(read_file(other) == at_name) << "the file was replaced, not written in place";
+            std::string left_in = rest_of_line(why, " was left in ");
+            std::string held_in = rest_of_line(why, "what it held before is in ");
+            held_in = held_in.substr(0, held_in.find(';'));
+            if (at_name != output) {
+                ASSERT_FALSE(left_in.empty()) << why;
+                EXPECT_TRUE(read_file(out.file(left_in)) == output) << why;
+            }
+            if (at_name != output && at_name != earlier) {
+                ASSERT_FALSE(held_in.empty()) << why;
+                EXPECT_TRUE(read_file(out.file(held_in)) == earlier) << why;
+            }
+        }
+    }
+}
+
+// Each removal of an output copied over an earlier file in place made to fail in turn (EIO): the
+// output is whole at both links and the run ends with status 0; what it could not remove (its
+// temporary, the copy of what the file held) is emptied and named in a warning, and the next run
+// removes it without a word, never taking it for what a killed run left.
+TEST_F(OutputFailure, EachFailedRemovalOfACopyInPlaceLeavesOnlyWhatTheNextRunRemoves) {
+    if (strace_program().empty()) GTEST_SKIP() << "strace is missing or cannot trace here: not run";
+    std::vector<std::string> env = {stub_encoder(tools, "cat > \"$out\"")};
+    const std::vector<uint8_t> earlier(3000, 'o');
+    for (const InPlaceKind& kind : IN_PLACE_KINDS) {
+        SCOPED_TRACE(kind.what);
+        std::vector<std::string> args = {"--rom-path", roms.path, "--headless"};
+        args.insert(args.end(), kind.args.begin(), kind.args.end());
+        std::string name = out.file(kind.name), other = out.file("other-link");
+        auto set_up = [&] {
+            empty_folder(out.path);
+            write_file(name, earlier);
+            return link(name.c_str(), other.c_str()) == 0;
+        };
+        ASSERT_TRUE(set_up());
+        RunResult whole;
+        std::vector<TracedCall> removals = calls_of_run("unlinkat,unlink", MG_TEST_DRIVER, args, out.path, env, &whole);
+        ASSERT_EQ(whole.status, 0) << whole.err;
+        const std::vector<uint8_t> output = read_file(name);
+        ASSERT_GE(removals.size(), 2u) << "the temporary and the copy of the earlier file";
+        for (const TracedCall& call : removals) {
+            SCOPED_TRACE(call.line);
+            ASSERT_TRUE(set_up());
+            RunResult r = run_with_fault(fault_at(call, "EIO"), MG_TEST_DRIVER, args, out.path, env);
+            EXPECT_EQ(r.status, 0) << r.err;
+            EXPECT_TRUE(read_file(name) == output);
+            EXPECT_TRUE(read_file(other) == output);
+            for (const std::string& left : names_in(out.path)) {
+                if (left == kind.name || left == "other-link") continue;
+                EXPECT_EQ(file_size(out.file(left)), 0) << left << " holds what is left";
+                EXPECT_NE(r.err.find(std::string("warning: ") + kind.name + " is whole, but " + left +
+                                     " beside it cannot be removed: Input/output error; it was emptied, and a later "
+                                     "run removes it\n"),
+                          std::string::npos)
+                    << r.err;
+            }
+            RunResult next = run_program(MG_TEST_DRIVER, args, out.path, env);
+            EXPECT_EQ(next.status, 0) << next.err;
+            EXPECT_EQ(next.err.find("warning: ."), std::string::npos) << next.err;
+            EXPECT_EQ(names_in(out.path), (std::vector<std::string>{"other-link", kind.name}));
+        }
+    }
 }

@@ -12,6 +12,7 @@
 #include "host/output/file_system.h"
 #include "host/output/folder.h"
 #include "host/output/hold.h"
+#include "host/output/needless_file.h"
 #include "host/output/temporary.h"
 #include "host/output/undo_copy.h"
 
@@ -39,7 +40,10 @@ Renamed exchange_with_held(const std::string& part, const std::string& target, d
     struct stat output, left;
     if (folder_lstat(part, &output) != 0 || folder_rename(part, target, RENAME_EXCHANGE) != 0) return Renamed::failed;
     if (folder_lstat(part, &left) == 0 && is_file(left, device, inode)) {
-        folder_unlink(part);
+        // A file that held something was replaced by a whole output (an empty one by any): one
+        // that stays empty later runs remove unsaid.
+        DroppedFile dropped = drop_needless_file_at(part, device, inode);
+        if (left.st_size > 0) warn_not_removed(dropped, part, target, "is whole", "what it held before this run");
         return Renamed::done;
     }
     for (int attempt = 0; attempt < MAX_LOOKS; ++attempt) {
@@ -183,14 +187,17 @@ Renamed copy_into_place(const std::string& part, const std::string& target, bool
         *intact = false;
         error = errno;
     }
-    close(from);
     // The earlier content stays beside the file only where the file may hold neither it nor the
     // output whole; a run killed before this point leaves the whole output in part.
-    if (ok || *intact)
-        drop_earlier_copy(&earlier);
-    else if (std::string kept = leave_earlier_copy(&earlier, target); earlier_in)
+    const char* is = ok ? "is whole" : "holds what it held before again";
+    if (ok || *intact) {
+        std::string copy = earlier.copy;
+        warn_not_removed(drop_earlier_copy(&earlier), copy, target, is, "what it held before this run");
+    } else if (std::string kept = leave_earlier_copy(&earlier, target); earlier_in) {
         *earlier_in = kept;
-    if (ok) folder_unlink(part);
+    }
+    close(from);
+    if (ok) warn_not_removed(drop_needless_file_at(part, source.st_dev, source.st_ino), part, target, is, "a copy of it");
     errno = error;
     return ok ? Renamed::done : result;
 }

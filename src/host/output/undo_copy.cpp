@@ -102,13 +102,14 @@ bool put_earlier_back(int fd, const EarlierContent& earlier) {
     return ok && ftruncate(fd, static_cast<off_t>(earlier.size)) == 0 && fsync(fd) == 0;
 }
 
-void drop_earlier_copy(EarlierContent* earlier) {
-    if (earlier->fd < 0) return;
+DroppedFile drop_earlier_copy(EarlierContent* earlier) {
+    if (earlier->fd < 0) return {};
     int error = errno;
-    folder_remove_if_same(earlier->fd, earlier->copy);
+    DroppedFile dropped = drop_needless_file(earlier->fd, earlier->copy);
     close(earlier->fd);
     earlier->fd = -1;
     errno = error;
+    return dropped;
 }
 
 std::string leave_earlier_copy(EarlierContent* earlier, const std::string& target) {

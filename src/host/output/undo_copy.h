@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/output/file_system.h"
+#include "host/output/needless_file.h"
 
 struct EarlierContent {
     std::string copy;             // ".FILE.earlierPID-N" beside the file; empty: none (an empty file)
@@ -39,8 +40,8 @@ bool put_earlier_back(int fd, const EarlierContent& earlier);
 
 // Removes the copy (once the file holds the new output whole and synced, or the earlier content
 // again) and closes it: its name only where it still holds the run's copy, never a file moved
-// onto it.
-void drop_earlier_copy(EarlierContent* earlier);
+// onto it; where that removal fails, the copy is emptied (host/output/needless_file.h).
+DroppedFile drop_earlier_copy(EarlierContent* earlier);
 
 // Leaves the copy beside target for good (where the earlier content could not be put back) and
 // closes it: the name of a file beside target that holds the earlier content, its own name where

@@ -36,11 +36,14 @@ std::string what_is_in_the_way(const std::string& target, int error) {
 }
 
 // Writes the n bytes into the new file fd is open on (closing it), synced to the disk where
-// synced: false with errno set.
-bool write_new_file(int fd, const uint8_t* data, size_t n, bool synced) {
-    bool ok = write_all_at(fd, data, n, 0) && (!synced || fsync(fd) == 0);
+// synced: false with errno set (*whole: all of them were written, and only the sync failed).
+bool write_new_file(int fd, const uint8_t* data, size_t n, bool synced, bool* whole = nullptr) {
+    bool written = write_all_at(fd, data, n, 0);
+    bool ok = written && (!synced || fsync(fd) == 0);
     int error = errno;
-    if (close(fd) != 0 && ok) {
+    bool closed = close(fd) == 0;
+    if (whole) *whole = written && !ok && closed;
+    if (!closed && ok) {
         ok = false;
         error = errno;
     }
@@ -132,8 +135,14 @@ int write_whole_file(const char* path, const uint8_t* data, size_t n, const char
             return say_not_written(path, what, why.empty() ? std::strerror(errno) : why);
         output.fd = fd;
         output.closes_fd = true;
-    } else if (!write_new_file(fd, data, n, out.placement == Placement::copied_in)) {
+    } else if (bool whole; !write_new_file(fd, data, n, out.placement == Placement::copied_in, &whole)) {
         int error = errno;
+        // Written whole but not synced: the picture is kept where it is, the earlier one untouched.
+        if (whole && what) {
+            say_left_in(path, std::strerror(error), what, out.part);
+            errno = error;
+            return -1;
+        }
         folder_unlink(out.part);
         errno = error;
         return say_not_written(path, what, std::strerror(errno));
