@@ -81,6 +81,21 @@ int open_named_only(const char* name, int folder, const char* path, int flags, m
     return real(folder, path, flags, mode);
 }
 
+// open(2) and open64 as the program calls them with a path alone (a folder's O_TMPFILE among them).
+int open_path_named_only(const char* name, const char* path, int flags, mode_t mode) {
+    if ((flags & O_TMPFILE) == O_TMPFILE && std::getenv("MG_NO_UNNAMED_FILES")) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    using Open = int (*)(const char*, int, ...);
+    Open real = reinterpret_cast<Open>(dlsym(RTLD_NEXT, name));
+    if (!real) {
+        errno = ENOSYS;
+        return -1;
+    }
+    return real(path, flags, mode);
+}
+
 mode_t mode_of(int flags, va_list args) {
     return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? static_cast<mode_t>(va_arg(args, int)) : 0;
 }
@@ -93,6 +108,20 @@ extern "C" int openat(int folder, const char* path, int flags, ...) {
     mode_t mode = mode_of(flags, args);
     va_end(args);
     return open_named_only("openat", folder, path, flags, mode);
+}
+extern "C" int open(const char* path, int flags, ...) {
+    va_list args;
+    va_start(args, flags);
+    mode_t mode = mode_of(flags, args);
+    va_end(args);
+    return open_path_named_only("open", path, flags, mode);
+}
+extern "C" int open64(const char* path, int flags, ...) {
+    va_list args;
+    va_start(args, flags);
+    mode_t mode = mode_of(flags, args);
+    va_end(args);
+    return open_path_named_only("open64", path, flags, mode);
 }
 extern "C" int openat64(int folder, const char* path, int flags, ...) {
     va_list args;

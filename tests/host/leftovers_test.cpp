@@ -1,6 +1,7 @@
 // The temporary files that killed runs left beside a run's outputs are named in a warning each,
 // before the first frame, and left where they are; the empty ones, which hold nothing, go.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "injected_fault.h"
 #include "test_support.h"
 
 namespace {
@@ -349,5 +351,32 @@ TEST_F(Leftovers, AnotherUsersFilesAtTheProgramsNamesMakeNoOutputFail) {
         if (!c.linked.empty()) { EXPECT_EQ(text_of(out.file("linked")), text_of(out.file(c.linked))); }
         EXPECT_EQ(names_in(out.path).size(), planted.size() + c.outputs.size() + (c.linked.empty() ? 0 : 1))
             << "something else left";
+    }
+}
+
+// The check that an output's folder takes a new file, on a file system that makes no unnamed file,
+// makes one at a temporary's name and removes it at once: a run killed between the two leaves
+// an empty temporary, which the next run of that name removes unsaid, and nothing else.
+TEST_F(Leftovers, AFolderCheckKilledAtItsTrialLeavesNothingTheNextRunKeeps) {
+    if (strace_program().empty()) GTEST_SKIP() << "strace is missing or cannot trace here: not run";
+    std::vector<std::string> env = preload_environment(MG_FAILING_WRITES_SHIM);
+    env.push_back("MG_NO_UNNAMED_FILES=1");
+    env.push_back(path_entry);
+    struct Case {
+        const char* option;
+        const char* value;
+        const char* name;
+    } cases[] = {{"--wav", "x.wav", "x.wav"}, {"--screenshot", "0:x.png", "x.png"}, {"--record", "x.mp4", "x.mp4"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        empty_folder(out.path);
+        std::vector<std::string> args = {"--rom-path", roms.path, "--headless", "--frames", "1", c.option, c.value};
+        RunResult killed = run_with_fault("unlink,unlinkat:signal=KILL:when=1", MG_TEST_DRIVER, args, out.path, env);
+        ASSERT_EQ(killed.status, 128 + SIGKILL) << killed.err;
+        EXPECT_NE(names_in(out.path), std::vector<std::string>{}) << "the trial was not named";
+        RunResult next = run_program(MG_TEST_DRIVER, args, out.path, env);
+        EXPECT_EQ(next.status, 0) << next.err;
+        EXPECT_EQ(next.err.find("warning:"), std::string::npos) << next.err;
+        EXPECT_EQ(names_in(out.path), std::vector<std::string>{c.name});
     }
 }

@@ -17,6 +17,7 @@
 #include "host/output/made_beside_name.h"
 #include "host/output/opening.h"
 #include "host/output/name.h"
+#include "host/output/temporary.h"
 
 namespace {
 
@@ -50,8 +51,9 @@ std::string not_a_file(mode_t mode) {
 
 // Whether a new file of path's name can be made in its folder, tried without the name: a run
 // killed during the check must leave no empty file that looks like its output. A file with no
-// name (O_TMPFILE), or, on a file system without those, a hidden one that is removed at once.
-// False with errno set.
+// name (O_TMPFILE), or, on a file system without those, an empty one at a name of the output's
+// temporary files, removed at once: one a killed check leaves is an empty leftover, which the next
+// run of that name removes unsaid (host/output/leftovers.h). False with errno set.
 bool folder_takes_the_name(const char* path) {
     std::string target, folder, name;
     if (output_target_of(path, &target) != LinkWalk::followed) return false;
@@ -62,9 +64,11 @@ bool folder_takes_the_name(const char* path) {
         return false;
     }
     int fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {
-        std::string probe = folder + "/.probe" + std::to_string(getpid()) + "-XXXXXX";
-        fd = mkostemp(probe.data(), O_CLOEXEC);
+    for (int attempt = 0; fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EEXIST) && attempt < NAME_TRIES;
+         ++attempt) {
+        std::string probe = path_beside(target, temporary_name(name, name_extension(path), getpid(),
+                                                               attempt_of_try(attempt)));
+        fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0) unlink(probe.c_str());
     }
     if (fd < 0) return false;
