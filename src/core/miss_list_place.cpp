@@ -1,13 +1,13 @@
 #include "core/miss_list_place.h"
 
 #include <fcntl.h>
-#include <sys/random.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <ctime>
+
+#include "core/random_bytes.h"
 
 namespace {
 
@@ -56,18 +56,7 @@ int make_file_beside(int folder, const std::string& prefix, std::string* made) {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
         unsigned char random[6];
-        if (getrandom(random, sizeof random, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof random)) {
-            // Without the kernel's random bytes: the clock and the process, varied each try.
-            timespec now{};
-            clock_gettime(CLOCK_REALTIME, &now);
-            unsigned long mixed = static_cast<unsigned long>(now.tv_nsec) ^ (static_cast<unsigned long>(getpid()) << 16) ^
-                                  static_cast<unsigned long>(attempt) * 2654435761u;
-            for (unsigned char& byte : random) {
-                byte = static_cast<unsigned char>(mixed);
-                mixed = mixed * 6364136223846793005ull + 1442695040888963407ull;
-                byte ^= static_cast<unsigned char>(mixed >> 33);
-            }
-        }
+        random_bytes(random, sizeof random, static_cast<unsigned long>(attempt));
         *made = prefix;
         for (unsigned char byte : random) *made += letters[byte % (sizeof letters - 1)];
         int fd = openat(folder, made->c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);

@@ -1,15 +1,14 @@
 #include "host/output/temporary.h"
 
 #include <fcntl.h>
-#include <sys/random.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cinttypes>
 #include <climits>
 #include <cstdio>
-#include <ctime>
 
+#include "core/random_bytes.h"
 #include "host/output/file_system.h"
 #include "host/output/folder.h"
 
@@ -112,15 +111,7 @@ bool is_any_earlier_copy_name(const std::string& name) { return has_form(name, "
 int attempt_of_try(int attempt) {
     if (attempt < MAX_LOOKS) return attempt;
     uint32_t random = 0;
-    if (getrandom(&random, sizeof random, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof random)) {
-        // Without the kernel's random bytes: the clock and the process, varied each try.
-        timespec now{};
-        clock_gettime(CLOCK_REALTIME, &now);
-        uint64_t mixed = (static_cast<uint64_t>(now.tv_nsec) ^ (static_cast<uint64_t>(getpid()) << 32)) +
-                         static_cast<uint64_t>(attempt) * 0x9E3779B97F4A7C15ull;
-        mixed = (mixed ^ (mixed >> 31)) * 0xBF58476D1CE4E5B9ull;
-        random = static_cast<uint32_t>(mixed ^ (mixed >> 29));
-    }
+    random_bytes(reinterpret_cast<unsigned char*>(&random), sizeof random, static_cast<unsigned long>(attempt));
     return MAX_LOOKS + static_cast<int>(random % (static_cast<uint32_t>(INT_MAX) - MAX_LOOKS + 1));
 }
 
