@@ -7,7 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <string>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "host/output/hold.h"
+#include "test_mount.h"
 #include "test_support.h"
 #include "virtual_display.h"
 
@@ -147,6 +150,43 @@ TEST_F(OutputHold, AFileMovedOntoTheNameDuringTheRunIsKept) {
         for (const std::string& left_name : names_in(dir.path))
             EXPECT_EQ(left_name.find(".hold"), std::string::npos) << left_name << " was left";
     }
+}
+
+// A WAV cut short by a full disk whose name another file took during the run: one line says both,
+// and names the temporary file that holds what was written.
+TEST_F(OutputHold, AnIncompleteWavBesideATakenNameIsSaidInOneLine) {
+    if (geteuid() != 0) GTEST_SKIP() << "the full disk is a tmpfs mounted by the test, which takes root";
+    ScratchDir dir;
+    TestMounts mounts;
+    ASSERT_EQ(mkdir(dir.file("m").c_str(), 0755), 0);
+    // Room for the earlier file, the other one and the first few KB of the sound.
+    ASSERT_TRUE(mounts.mount("tmpfs", dir.file("m"), "tmpfs", 0, "size=16k")) << std::strerror(errno);
+    write_text(dir.file("m/k.wav"), "an earlier file");
+    write_text(dir.file("m/other"), "the other file");
+    std::string gate = tools.file("go"), err = tools.file("err.txt");
+    std::remove(gate.c_str());
+    pid_t pid = start_program(MG_TEST_DRIVER, words({"--frames", "10", "--record", "v.raw", "--wav", "m/k.wav"}), err,
+                              dir.path, {path_entry, "GATE=" + gate});
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(wait_for_text(err, "[marrowgate] duskhold", 20000)) << text_of(err);
+    ASSERT_EQ(rename(dir.file("m/other").c_str(), dir.file("m/k.wav").c_str()), 0);
+    write_text(gate, "");
+    RunResult r = wait_program(pid, err, 30000);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(text_of(dir.file("m/k.wav")), "the other file");
+    std::string holding = rest_of_line(r.err, "error: cannot write m/k.wav: No space left on device; it is incomplete, "
+                                              "holding the first ");
+    std::string part = "m/.k.wav.part" + std::to_string(pid) + "-0";
+    EXPECT_NE(holding.find(" of sound, and another file took its name during the run; the sound was left in " + part),
+              std::string::npos) << r.err;
+    size_t lines = 0;
+    for (size_t at = r.err.find("error: cannot write m/k.wav"); at != std::string::npos;
+         at = r.err.find("error: cannot write m/k.wav", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u) << r.err;
+    EXPECT_GT(read_file(dir.file(part)).size(), 44u);
+    unlink(dir.file(part).c_str());
+    unlink(dir.file("m/k.wav").c_str());
 }
 
 // Whether the process has a file open whose path ends with name.

@@ -106,6 +106,13 @@ int finish_streamed_file(StreamedFile* file, const StreamedEnd& end) {
         return -1;
     case Finish::earlier_kept: say_left_as_it_was(file->path, error); return -1;
     case Finish::left_in:
+        // Left beside the name, and cut short: one line says both.
+        if (error) {
+            say_incomplete(file->path, error, end.holds,
+                           finished.reason + "; the " + end.what + " was left in " + shown_where(finished.left_in));
+            return -1;
+        }
+        [[fallthrough]];
     case Finish::not_kept:
     case Finish::folder_gone: say_not_at_name(output, finished); return -1;
     }
