@@ -117,7 +117,7 @@ TEST(AccessAcl, IsReadAndWrittenWholeOrRemoved) {
     EXPECT_EQ(acl_of(folder.file("new")), PRIVATE_ACL);
     EXPECT_EQ(mode_of(folder.file("new")), 0660u);
 
-    ASSERT_TRUE(set_acl(folder.path, SHARING_DEFAULT_ACL, "system.posix_acl_default"));
+    ASSERT_TRUE(set_default_acl(folder.path, SHARING_DEFAULT_ACL));
     fd = make_file(folder.file("inherits"));
     ASSERT_GE(fd, 0);
     ASSERT_NE(acl_of(folder.file("inherits")), "") << "the folder's default ACL was not inherited";

@@ -505,9 +505,8 @@ TEST_F(MissListCopy, TheCopyLetsNoOneMoreThanTheList) {
         {0222, nullptr, 0622, ""},
         {0622, nullptr, 0622, ""},
         {0751, nullptr, 0640, ""},
-        // u::rw-,u:65534:-w-,g::r--,m::rw-,o::---: user 65534 may write the copy, not read it
-        {0600, "02000000 0100 0600 ffffffff 0200 0200 feff0000 0400 0400 ffffffff 1000 0600 ffffffff 2000 0000 ffffffff",
-         0660, "02000000 0100 0600 ffffffff 0200 0200 feff0000 0400 0400 ffffffff 1000 0600 ffffffff 2000 0000 ffffffff"},
+        // User 65534 may write the copy, not read it.
+        {0600, "u::rw-,u:65534:-w-,g::r--,m::rw-,o::---", 0660, "u::rw-,u:65534:-w-,g::r--,m::rw-,o::---"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("a list of mode 0" + std::to_string(c.list_mode / 64) + std::to_string(c.list_mode / 8 % 8) +

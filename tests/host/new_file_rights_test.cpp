@@ -7,11 +7,9 @@
 // its ACL. On ext4 (a loop device) and tmpfs, which keep ACLs, and on ramfs, which keeps none
 // (x mounted there from tmpfs): the mode that lets no one more than that ACL. And at no moment
 // on the way, a run killed at each call, is a new file wider than that.
-#include <acl/libacl.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
-#include <sys/acl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -26,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "access_acl_fixture.h"
 #include "core/exec.h"
 #include "core/miss_list_rewrite.h"
 #include "ext4_image.h"
@@ -61,30 +60,10 @@ std::ostream& operator<<(std::ostream& out, const Rights& r) {
                << ", " << r.acl;
 }
 
-std::string acl_text(acl_t acl) {
-    char* text = acl_to_any_text(acl, nullptr, ',', TEXT_ABBREVIATE | TEXT_NUMERIC_IDS);
-    std::string kept = text ? text : "(no text)";
-    acl_free(text);
-    return kept;
-}
-
 Rights rights_of(const std::string& path) {
     struct stat st;
     if (lstat(path.c_str(), &st) != 0) return {uid_t(-1), gid_t(-1), 0, "(no file at " + path + ")"};
-    Rights r{st.st_uid, st.st_gid, st.st_mode & 07777, ""};
-    acl_t acl = acl_get_file(path.c_str(), ACL_TYPE_ACCESS);
-    if (!acl && errno != ENOTSUP && errno != EOPNOTSUPP) return {r.owner, r.group, r.mode, "(unreadable)"};
-    if (!acl) acl = acl_from_mode(st.st_mode);
-    r.acl = acl_text(acl);
-    acl_free(acl);
-    return r;
-}
-
-bool set_acl_text(const std::string& path, const char* text) {
-    acl_t acl = acl_from_text(text);
-    bool set = acl && acl_set_file(path.c_str(), ACL_TYPE_ACCESS, acl) == 0;
-    acl_free(acl);
-    return set;
+    return {st.st_uid, st.st_gid, st.st_mode & 07777, rights_text_of(path)};
 }
 
 // In a child process: takes the user's uid and gid, no other groups. False when it cannot.
@@ -216,7 +195,7 @@ TEST(NewFileRights, NoOneMayDoMoreWithANewFileThanWithTheFileItIsFor) {
             write_text(made_at, "# notes of user A\n010010 # hot loop\n");
             ASSERT_EQ(chown(made_at.c_str(), USER_A, USER_A), 0);
             ASSERT_EQ(chmod(made_at.c_str(), 0660), 0);
-            ASSERT_TRUE(set_acl_text(made_at, EARLIER_ACL)) << std::strerror(errno);
+            ASSERT_TRUE(set_acl(made_at, EARLIER_ACL)) << std::strerror(errno);
             if (where == Where::ramfs) {
                 write_text(x, "");
                 ASSERT_TRUE(mounts.bind(made_at, x)) << std::strerror(errno);
@@ -266,7 +245,7 @@ TEST(NewFileRights, ANewListIsNeverWiderThanTheListOnTheWay) {
         write_text(list, "# notes of user A\n010010 # hot loop\n");
         struct stat st;
         if (chown(list.c_str(), USER_A, USER_A) != 0 || chmod(list.c_str(), 0660) != 0 ||
-            !set_acl_text(list, EARLIER_ACL) || stat(list.c_str(), &st) != 0)
+            !set_acl(list, EARLIER_ACL) || stat(list.c_str(), &st) != 0)
             return false;
         inode = st.st_ino;
         *made = {".misses." + std::to_string(inode) + ".", O_RDWR, true};

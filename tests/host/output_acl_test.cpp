@@ -96,7 +96,7 @@ TEST_F(OutputAcl, TheOutputOverAnEarlierFileHasItsAcl) {
             ASSERT_EQ(chmod(name.c_str(), s.acl ? 0600 : 0640), 0);
             if (s.acl) { ASSERT_TRUE(set_acl(name, s.acl)); }
             if (s.other_link) { ASSERT_EQ(link(name.c_str(), out.file("other link").c_str()), 0); }
-            if (s.folder) { ASSERT_TRUE(set_acl(folder, s.folder, "system.posix_acl_default")); }
+            if (s.folder) { ASSERT_TRUE(set_default_acl(folder, s.folder)); }
             const Identity before = identity_of(name);
 
             RunResult r = driver(folder, {kind.option, argument(kind, name)});
@@ -191,9 +191,7 @@ TEST_F(OutputAcl, TheCopyOfWhatTheFileHeldHasItsAcl) {
     if (!unsupported.empty()) GTEST_SKIP() << "the temporary folder's file system takes no ACL: " << unsupported;
     if (geteuid() != 0) GTEST_SKIP() << "a file of another user, and a run as another, take root";
     constexpr uid_t OWNER = 65533, RUN_USER = 65534;
-    // u::rw-,u:65534:rw-,g::r--,m::rw-,o::---
-    constexpr char GROUP_READS[] =
-        "02000000 0100 0600 ffffffff 0200 0600 feff0000 0400 0400 ffffffff 1000 0600 ffffffff 2000 0000 ffffffff";
+    constexpr char GROUP_READS[] = "u::rw-,u:65534:rw-,g::r--,m::rw-,o::---";
     struct Case {
         const char* who;
         uid_t user;
@@ -201,9 +199,7 @@ TEST_F(OutputAcl, TheCopyOfWhatTheFileHeldHasItsAcl) {
         uid_t copy_owner;
     } cases[] = {
         {"root", 0, GROUP_READS, OWNER},
-        // u::rw-,u:65533:rw-,g::---,g:65533:r--,m::rw-,o::---
-        {"a user who can give neither owner nor group", RUN_USER,
-         "02000000 0100 0600 ffffffff 0200 0600 fdff0000 0400 0000 ffffffff 0800 0400 fdff0000 1000 0600 ffffffff 2000 0000 ffffffff",
+        {"a user who can give neither owner nor group", RUN_USER, "u::rw-,u:65533:rw-,g::---,g:65533:r--,m::rw-,o::---",
          RUN_USER},
     };
     ASSERT_EQ(chmod(out.path.c_str(), 0777), 0);  // the copy is made beside the file

@@ -1,60 +1,71 @@
-// Access ACLs for the tests, written out in the kernel's form of system.posix_acl_access as
-// hexadecimal: the version (02000000), then each entry's tag, permission and id ("0100 0600
-// ffffffff": the owner may read and write), little-endian, a space between the fields.
+// Access ACLs for the tests, set and read through the ACL library in its short text form with
+// numeric ids ("u::rw-,u:65534:rw-,g::---,m::rw-,o::---": the owner and user 65534 may read and
+// write, the group nothing), its entries in the library's order: owner, users, group, groups,
+// mask, others.
 #pragma once
 
-#include <sys/xattr.h>
+#include <acl/libacl.h>
+#include <sys/acl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <string>
 
-// u::rw-,u:65534:rw-,g::---,m::rw-,o::---: the owner and user 65534 may read and write it, its
-// group nothing (ls: -rw-rw----+).
-inline constexpr char PRIVATE_ACL[] =
-    "02000000 0100 0600 ffffffff 0200 0600 feff0000 0400 0000 ffffffff 1000 0600 ffffffff 2000 0000 ffffffff";
-// A folder's default ACL that lets user 65534 read and write every new file in it:
-// u::rw-,u:65534:rw-,g::r--,m::rw-,o::r--.
-inline constexpr char SHARING_DEFAULT_ACL[] =
-    "02000000 0100 0600 ffffffff 0200 0600 feff0000 0400 0400 ffffffff 1000 0600 ffffffff 2000 0400 ffffffff";
+// The owner and user 65534 may read and write it, its group nothing (ls: -rw-rw----+).
+inline constexpr char PRIVATE_ACL[] = "u::rw-,u:65534:rw-,g::---,m::rw-,o::---";
+// A folder's default ACL that lets user 65534 read and write every new file in it.
+inline constexpr char SHARING_DEFAULT_ACL[] = "u::rw-,u:65534:rw-,g::r--,m::rw-,o::r--";
 
-inline std::string bytes_of_hex(const std::string& hex) {
-    std::string bytes;
-    for (size_t at = 0; at < hex.size();) {
-        if (hex[at] == ' ') {
-            ++at;
-            continue;
-        }
-        bytes.push_back(static_cast<char>(std::stoi(hex.substr(at, 2), nullptr, 16)));
-        at += 2;
-    }
-    return bytes;
+// The ACL as the text above.
+inline std::string acl_text(acl_t acl) {
+    char* text = acl_to_any_text(acl, nullptr, ',', TEXT_ABBREVIATE | TEXT_NUMERIC_IDS);
+    std::string kept = text ? text : "(no text)";
+    acl_free(text);
+    return kept;
 }
 
-// The bytes of an ACL as the hexadecimal above.
-inline std::string hex_of_acl(const std::string& bytes) {
-    std::string hex;
-    char digits[3];
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        if (i >= 4 && (i - 4) % 8 % 2 == 0 && (i - 4) % 8 != 6) hex += ' ';
-        std::snprintf(digits, sizeof digits, "%02x", static_cast<unsigned char>(bytes[i]));
-        hex += digits;
-    }
-    return hex;
+// Sets the ACL of the given type, from its text, on the file at path. False with errno set
+// (EINVAL: the text is no ACL; ENOTSUP: its file system takes none).
+inline bool set_acl_of_type(const std::string& path, const char* text, acl_type_t type) {
+    acl_t acl = acl_from_text(text);
+    if (!acl) return false;
+    bool set = acl_set_file(path.c_str(), type, acl) == 0;
+    int error = errno;
+    acl_free(acl);
+    errno = error;
+    return set;
 }
 
-// Sets the access ACL (or with name "system.posix_acl_default", a folder's default ACL) of the
-// file at path. False with errno set (ENOTSUP: its file system takes none).
-inline bool set_acl(const std::string& path, const char* hex, const char* name = "system.posix_acl_access") {
-    std::string bytes = bytes_of_hex(hex);
-    return setxattr(path.c_str(), name, bytes.data(), bytes.size(), 0) == 0;
+// Sets the access ACL of the file at path.
+inline bool set_acl(const std::string& path, const char* text) {
+    return set_acl_of_type(path, text, ACL_TYPE_ACCESS);
 }
 
-// The access ACL of the file at path as hexadecimal; empty where it has none (or its file system
-// keeps none), "(unreadable)" where it cannot be read.
+// Sets the default ACL of the folder at path, which its new files inherit.
+inline bool set_default_acl(const std::string& folder, const char* text) {
+    return set_acl_of_type(folder, text, ACL_TYPE_DEFAULT);
+}
+
+// The access ACL of the file at path as text; empty where it has none beyond the three entries
+// of its mode (the kernel keeps no ACL there) or its file system keeps none, "(unreadable)" where
+// it cannot be read.
 inline std::string acl_of(const std::string& path) {
-    char bytes[1024];
-    ssize_t n = lgetxattr(path.c_str(), "system.posix_acl_access", bytes, sizeof bytes);
-    if (n < 0) return errno == ENODATA || errno == ENOTSUP || errno == EOPNOTSUPP ? "" : "(unreadable)";
-    return hex_of_acl(std::string(bytes, static_cast<size_t>(n)));
+    acl_t acl = acl_get_file(path.c_str(), ACL_TYPE_ACCESS);
+    if (!acl) return errno == ENOTSUP || errno == EOPNOTSUPP ? "" : "(unreadable)";
+    std::string text = acl_equiv_mode(acl, nullptr) == 0 ? "" : acl_text(acl);
+    acl_free(acl);
+    return text;
+}
+
+// The access ACL of the file at path as text, the three entries of its mode where it has no more
+// or its file system keeps none; "(unreadable)" where it cannot be read.
+inline std::string rights_text_of(const std::string& path) {
+    std::string acl = acl_of(path);
+    struct stat st;
+    if (!acl.empty()) return acl;
+    if (stat(path.c_str(), &st) != 0) return "(unreadable)";
+    acl_t of_mode = acl_from_mode(st.st_mode);
+    std::string text = acl_text(of_mode);
+    acl_free(of_mode);
+    return text;
 }
