@@ -45,6 +45,16 @@ bool is_own_temporary(int folder, const char* name, const struct stat& list, str
     return own;
 }
 
+// The names in folder, read through a descriptor of its own (folder's stays open); null where it
+// cannot be read.
+DIR* list_of(int folder) {
+    int listed = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listed < 0) return nullptr;
+    DIR* dir = fdopendir(listed);
+    if (!dir) close(listed);
+    return dir;
+}
+
 // The process id in a trial's name ".misses-trial-PID-XXXXXX"; 0 where name is none.
 long trial_process(const char* name) {
     size_t prefix = sizeof TRIAL_PREFIX - 1;
@@ -62,13 +72,8 @@ long trial_process(const char* name) {
 // Removes the trials of checks whose process is gone (killed between the trial's making and its
 // removal): empty files at a trial's name that may be the program's own (core/own_file_beside.h).
 void remove_stale_trials(int folder, const struct stat* list) {
-    int listed = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (listed < 0) return;
-    DIR* dir = fdopendir(listed);
-    if (!dir) {
-        close(listed);
-        return;
-    }
+    DIR* dir = list_of(folder);
+    if (!dir) return;
     while (const dirent* entry = readdir(dir)) {
         long pid = trial_process(entry->d_name);
         if (pid <= 0 || pid == getpid() || kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
@@ -106,13 +111,8 @@ bool is_any_list_temporary_name(const std::string& name) {
 }
 
 void remove_stale_temporaries(int folder, const struct stat& list) {
-    int listed = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (listed < 0) return;
-    DIR* dir = fdopendir(listed);
-    if (!dir) {
-        close(listed);
-        return;
-    }
+    DIR* dir = list_of(folder);
+    if (!dir) return;
     const std::string prefix = own_prefix(list.st_ino);
     // A folder that cannot be read whole leaves some behind: they hold nothing the list lacks.
     while (const dirent* entry = readdir(dir)) {

@@ -228,6 +228,37 @@ const InPlaceKind IN_PLACE_KINDS[] = {
     {"the recording", "x.raw", {"--frames", "4", "--record", "x.raw"}},
 };
 
+// A run of kind over an earlier file with another link, which its output is copied over in place:
+// its arguments, and the set-up of the earlier file (again before each run).
+struct InPlaceRun {
+    std::vector<std::string> args;
+    std::string name, other;
+    std::vector<uint8_t> earlier = std::vector<uint8_t>(3000, 'o');
+
+    InPlaceRun(const InPlaceKind& kind, const ScratchDir& roms, const ScratchDir& out)
+        : args{"--rom-path", roms.path, "--headless"}, name(out.file(kind.name)), other(out.file("other-link")) {
+        args.insert(args.end(), kind.args.begin(), kind.args.end());
+    }
+    bool set_up(const ScratchDir& out) const {
+        empty_folder(out.path);
+        write_file(name, earlier);
+        return link(name.c_str(), other.c_str()) == 0;
+    }
+    // The calls of syscalls a run with no fault makes over the set-up file, and the output it leaves
+    // there (*output); none where the run fails or its output is not there.
+    std::vector<TracedCall> calls_of_whole_run(const std::string& syscalls, const ScratchDir& out,
+                                               const std::vector<std::string>& env, std::vector<uint8_t>* output) const {
+        RunResult whole;
+        std::vector<TracedCall> calls;
+        if (set_up(out)) calls = calls_of_run(syscalls, MG_TEST_DRIVER, args, out.path, env, &whole);
+        *output = read_file(name);
+        EXPECT_EQ(whole.status, 0) << whole.err;
+        EXPECT_TRUE(*output != earlier) << "the output is not at its name";
+        if (whole.status != 0 || *output == earlier) calls.clear();
+        return calls;
+    }
+};
+
 }  // namespace
 
 // Each fsync of an output copied over an earlier file in place (its temporary, the copy of what
@@ -239,23 +270,11 @@ const InPlaceKind IN_PLACE_KINDS[] = {
 TEST_F(OutputFailure, EachFailedSyncOfACopyInPlaceIsSaidAndLosesNothing) {
     if (strace_program().empty()) GTEST_SKIP() << "strace is missing or cannot trace here: not run";
     std::vector<std::string> env = {stub_encoder(tools, "cat > \"$out\"")};
-    const std::vector<uint8_t> earlier(3000, 'o');
     for (const InPlaceKind& kind : IN_PLACE_KINDS) {
         SCOPED_TRACE(kind.what);
-        std::vector<std::string> args = {"--rom-path", roms.path, "--headless"};
-        args.insert(args.end(), kind.args.begin(), kind.args.end());
-        std::string name = out.file(kind.name), other = out.file("other-link");
-        auto set_up = [&] {
-            empty_folder(out.path);
-            write_file(name, earlier);
-            return link(name.c_str(), other.c_str()) == 0;
-        };
-        ASSERT_TRUE(set_up());
-        RunResult whole;
-        std::vector<TracedCall> syncs = calls_of_run("fsync,fdatasync", MG_TEST_DRIVER, args, out.path, env, &whole);
-        ASSERT_EQ(whole.status, 0) << whole.err;
-        const std::vector<uint8_t> output = read_file(name);
-        ASSERT_TRUE(output != earlier);
+        const InPlaceRun run(kind, roms, out);
+        std::vector<uint8_t> output;
+        std::vector<TracedCall> syncs = run.calls_of_whole_run("fsync,fdatasync", out, env, &output);
         ASSERT_FALSE(syncs.empty());
         std::vector<std::pair<std::string, std::string>> faults;  // each with the call it begins at
         for (const TracedCall& call : syncs) {
@@ -264,15 +283,15 @@ TEST_F(OutputFailure, EachFailedSyncOfACopyInPlaceIsSaidAndLosesNothing) {
         }
         for (const auto& [fault, at] : faults) {
             SCOPED_TRACE(fault + " at " + at);
-            ASSERT_TRUE(set_up());
-            RunResult r = run_with_fault(fault, MG_TEST_DRIVER, args, out.path, env);
+            ASSERT_TRUE(run.set_up(out));
+            RunResult r = run_with_fault(fault, MG_TEST_DRIVER, run.args, out.path, env);
             EXPECT_EQ(r.status, 1) << r.err;
             std::vector<std::string> errors = error_lines(r.err);
             ASSERT_EQ(errors.size(), 1u) << r.err;
             std::string why = rest_of_line(errors[0], std::string("error: cannot write ") + kind.name + ": ");
             ASSERT_FALSE(why.empty()) << errors[0];
-            std::vector<uint8_t> at_name = read_file(name);
-            EXPECT_TRUE(read_file(other) == at_name) << "the file was replaced, not written in place";
+            std::vector<uint8_t> at_name = read_file(run.name);
+            EXPECT_TRUE(read_file(run.other) == at_name) << "the file was replaced, not written in place";
             std::string left_in = rest_of_line(why, " was left in ");
             std::string held_in = rest_of_line(why, "what it held before is in ");
             held_in = held_in.substr(0, held_in.find(';'));
@@ -280,9 +299,9 @@ TEST_F(OutputFailure, EachFailedSyncOfACopyInPlaceIsSaidAndLosesNothing) {
                 ASSERT_FALSE(left_in.empty()) << why;
                 EXPECT_TRUE(read_file(out.file(left_in)) == output) << why;
             }
-            if (at_name != output && at_name != earlier) {
+            if (at_name != output && at_name != run.earlier) {
                 ASSERT_FALSE(held_in.empty()) << why;
-                EXPECT_TRUE(read_file(out.file(held_in)) == earlier) << why;
+                EXPECT_TRUE(read_file(out.file(held_in)) == run.earlier) << why;
             }
         }
     }
@@ -295,30 +314,19 @@ TEST_F(OutputFailure, EachFailedSyncOfACopyInPlaceIsSaidAndLosesNothing) {
 TEST_F(OutputFailure, EachFailedRemovalOfACopyInPlaceLeavesOnlyWhatTheNextRunRemoves) {
     if (strace_program().empty()) GTEST_SKIP() << "strace is missing or cannot trace here: not run";
     std::vector<std::string> env = {stub_encoder(tools, "cat > \"$out\"")};
-    const std::vector<uint8_t> earlier(3000, 'o');
     for (const InPlaceKind& kind : IN_PLACE_KINDS) {
         SCOPED_TRACE(kind.what);
-        std::vector<std::string> args = {"--rom-path", roms.path, "--headless"};
-        args.insert(args.end(), kind.args.begin(), kind.args.end());
-        std::string name = out.file(kind.name), other = out.file("other-link");
-        auto set_up = [&] {
-            empty_folder(out.path);
-            write_file(name, earlier);
-            return link(name.c_str(), other.c_str()) == 0;
-        };
-        ASSERT_TRUE(set_up());
-        RunResult whole;
-        std::vector<TracedCall> removals = calls_of_run("unlinkat,unlink", MG_TEST_DRIVER, args, out.path, env, &whole);
-        ASSERT_EQ(whole.status, 0) << whole.err;
-        const std::vector<uint8_t> output = read_file(name);
+        const InPlaceRun run(kind, roms, out);
+        std::vector<uint8_t> output;
+        std::vector<TracedCall> removals = run.calls_of_whole_run("unlinkat,unlink", out, env, &output);
         ASSERT_GE(removals.size(), 2u) << "the temporary and the copy of the earlier file";
         for (const TracedCall& call : removals) {
             SCOPED_TRACE(call.line);
-            ASSERT_TRUE(set_up());
-            RunResult r = run_with_fault(fault_at(call, "EIO"), MG_TEST_DRIVER, args, out.path, env);
+            ASSERT_TRUE(run.set_up(out));
+            RunResult r = run_with_fault(fault_at(call, "EIO"), MG_TEST_DRIVER, run.args, out.path, env);
             EXPECT_EQ(r.status, 0) << r.err;
-            EXPECT_TRUE(read_file(name) == output);
-            EXPECT_TRUE(read_file(other) == output);
+            EXPECT_TRUE(read_file(run.name) == output);
+            EXPECT_TRUE(read_file(run.other) == output);
             for (const std::string& left : names_in(out.path)) {
                 if (left == kind.name || left == "other-link") continue;
                 EXPECT_EQ(file_size(out.file(left)), 0) << left << " holds what is left";
@@ -328,7 +336,7 @@ TEST_F(OutputFailure, EachFailedRemovalOfACopyInPlaceLeavesOnlyWhatTheNextRunRem
                           std::string::npos)
                     << r.err;
             }
-            RunResult next = run_program(MG_TEST_DRIVER, args, out.path, env);
+            RunResult next = run_program(MG_TEST_DRIVER, run.args, out.path, env);
             EXPECT_EQ(next.status, 0) << next.err;
             EXPECT_EQ(next.err.find("warning: ."), std::string::npos) << next.err;
             EXPECT_EQ(names_in(out.path), (std::vector<std::string>{"other-link", kind.name}));
