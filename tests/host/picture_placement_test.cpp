@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/output/leftovers.h"
+#include "injected_fault.h"
 #include "test_support.h"
 #include "traced_run.h"
 #include "virtual_display.h"
@@ -211,24 +212,34 @@ TEST(PicturePlacement, ALaterPictureWrittenWholeEndsWhatAnEarlierFailureLeft) {
         const char* what;
         const char* failing;  // MG_FAILING_WRITES: the copy's first write, or the put back's too
         bool incomplete;
+        const char* fault;  // instead, a fault injected into a system call: the temporary's sync
     } cases[] = {
-        {"the earlier content put back", "1", false},
-        {"the earlier content not put back", "2", true},
+        {"the earlier content put back", "1", false, nullptr},
+        {"the earlier content not put back", "2", true, nullptr},
+        {"the picture whole in its temporary, its sync failed", nullptr, false, "fsync:error=EIO:when=1"},
     };
     // Longer than the picture, so that the copy's first write is over the earlier bytes.
     const std::vector<uint8_t> earlier(512 << 10, 'o');
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.fault && strace_program().empty()) {
+            std::printf("strace is missing or cannot trace here: \"%s\" not run\n", c.what);
+            continue;
+        }
         ScratchDir dir;
         std::string name = dir.file("x.png"), other = dir.file("other-link");
         write_file(name, earlier);
         ASSERT_EQ(link(name.c_str(), other.c_str()), 0);
-        std::vector<std::string> env = preload_environment(MG_FAILING_WRITES_SHIM);
-        env.insert(env.end(), {"MG_FAILING_FILE=" + name, std::string("MG_FAILING_WRITES=") + c.failing});
-        RunResult r = run_program(MG_TEST_DRIVER,
-                                  {"--rom-path", roms.path, "--headless", "--frames", "6", "--screenshot", "2:x.png",
-                                   "--screenshot", "4:x.png"},
-                                  dir.path, env);
+        const std::vector<std::string> args = {"--rom-path", roms.path, "--headless", "--frames", "6",
+                                               "--screenshot", "2:x.png", "--screenshot", "4:x.png"};
+        RunResult r;
+        if (c.fault) {
+            r = run_with_fault(c.fault, MG_TEST_DRIVER, args, dir.path);
+        } else {
+            std::vector<std::string> env = preload_environment(MG_FAILING_WRITES_SHIM);
+            env.insert(env.end(), {"MG_FAILING_FILE=" + name, std::string("MG_FAILING_WRITES=") + c.failing});
+            r = run_program(MG_TEST_DRIVER, args, dir.path, env);
+        }
         EXPECT_EQ(r.status, 1) << r.err;
         std::string error = "error: cannot write x.png: Input/output error";
         std::string left_in = "; the picture was left in ";

@@ -139,6 +139,7 @@ int write_whole_file(const char* path, const uint8_t* data, size_t n, const char
         int error = errno;
         // Written whole but not synced: the picture is kept where it is, the earlier one untouched.
         if (whole && what) {
+            if (left) note_left_file(left, out.part);
             say_left_in(path, std::strerror(error), what, out.part);
             errno = error;
             return -1;
