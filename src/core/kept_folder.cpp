@@ -126,11 +126,6 @@ std::string linked_path(int folder) {
     return std::string(text, static_cast<size_t>(n));
 }
 
-// A folder whose mount was unmounted: found through another mount of its file system (the same
-// device) whose root holds it, and known there by its device and inode. Its path in the file
-// system is its path from the detached mount's root, under that root as noted when the folder was
-// kept; a mount not noted is taken to have had the file system's root as its own, which the look
-// by device and inode then bears out or not.
 // "tmpfs" or "ramfs" where the folder's file system is held in memory alone, else empty.
 std::string memory_file_system(int folder) {
     struct statfs fs;
@@ -140,6 +135,11 @@ std::string memory_file_system(int folder) {
     return {};
 }
 
+// A folder whose mount was unmounted: found through another mount of its file system (the same
+// device) whose root holds it, and known there by its device and inode. Its path in the file
+// system is its path from the detached mount's root, under that root as noted when the folder was
+// kept; a mount not noted is taken to have had the file system's root as its own, which the look
+// by device and inode then bears out or not.
 FolderNow find_unmounted(int folder) {
     FolderNow now;
     now.gone = FolderGone::unmounted;
