@@ -566,7 +566,11 @@ TEST_F(Run, KilledRunLeavesAPlayableWav) {
         std::vector<uint8_t> wav = read_file(out.file(sound));
         EXPECT_GT(wav_data_length(wav), 0);
         EXPECT_LE(wav_data_length(wav), long(wav.size()) - 44);
-        EXPECT_GE(wav_data_length(wav), long(wav.size()) - 44 - 4 * 55555) << "at most a second of sound lost";
+        // The header is brought up to date at the end of the frame whose sound reaches a second past
+        // the last update: a kill within that frame's writing finds it up to that frame's sound
+        // (under 1,000 sample frames) behind a second.
+        EXPECT_GE(wav_data_length(wav), long(wav.size()) - 44 - 4 * (55555 + 1000))
+            << "at most a second and a frame of sound lost";
         std::vector<std::string> left{"k.wav"};
         if (!c.earlier_file) left.insert(left.begin(), ".k.wav.hold");
         if (!c.earlier.empty()) {
